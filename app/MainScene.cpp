@@ -1,0 +1,5 @@
+#include "MainScene.h"
+
+#include "platform/GameObject.h"
+
+void BuildMainScene() { engine::GameObject::Create("Main Camera"); }

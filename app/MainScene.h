@@ -1,0 +1,4 @@
+#pragma once
+
+// Builds the game's one scene.
+void BuildMainScene();

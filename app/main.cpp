@@ -1,0 +1,22 @@
+#include <SDL.h>
+
+#include "Scenes.h"
+#include "platform/Engine.h"
+#include "platform/Window.h"
+
+int main(int /*argc*/, char* /*argv*/[]) {
+  engine::Engine engine({.appName = "wordwheel", .dataDirectory = {}});
+  engine::WindowOptions window;
+  window.title = "Word Wheel";
+  if (!engine.System<engine::Window>().Open(window)) {
+    return 1;
+  }
+  RegisterScenes(engine);
+  if (!engine.LoadScene("Main")) {
+    return 1;
+  }
+  engine.Run();
+  engine.System<engine::Window>().Close();
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// String values under keys, kept in one JSON file. Every change is on disk before it returns:
+// the whole file is written to a temporary file, flushed and renamed over the old one, so a
+// crash leaves either the old file or the new one, never half of one. A file that cannot be
+// read is moved aside (never deleted), logged, and the store starts empty.
+class PreferenceStore {
+ public:
+  // Keeps its file, "prefs.json", in `directory`, which is created on the first write.
+  explicit PreferenceStore(std::filesystem::path directory);
+
+  [[nodiscard]] bool HasKey(std::string_view key) const;
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // Returns false (and logs) when the file could not be written; the value is kept in memory.
+  bool SetString(std::string_view key, std::string_view value);
+  bool DeleteKey(std::string_view key);
+
+  [[nodiscard]] const std::filesystem::path& filePath() const { return file_; }
+
+  // Runs after the temporary file is complete and before it replaces the old one; tests use
+  // it to interrupt a write at the worst moment.
+  void SetBeforeReplaceHook(std::function<void()> hook) { beforeReplace_ = std::move(hook); }
+
+  // Where the store lives by default for an application called `appName`:
+  // $<APPNAME>_DATA_DIR, else $XDG_DATA_HOME/<appName>, else ~/.local/share/<appName>.
+  static std::filesystem::path DefaultDirectory(const std::string& appName);
+
+ private:
+  void Load();
+  void MoveAside(const std::string& why);
+  bool Save();
+
+  std::filesystem::path directory_;
+  std::filesystem::path file_;
+  std::map<std::string, std::string, std::less<>> values_;
+  std::function<void()> beforeReplace_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/EngineSystem.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Game";
+  int width = 540;  // a portrait phone shape
+  int height = 960;
+  // With SDL's dummy video driver and the software renderer, for tests and the driver.
+  bool headless = false;
+};
+
+// The SDL window and renderer. Pumps window events (close, focus, size) before each frame and
+// presents the frame after drawing.
+class Window : public EngineSystem {
+ public:
+  Window() = default;
+  ~Window() override;
+
+  // Opens the window; returns false (and logs) when SDL cannot.
+  bool Open(const WindowOptions& options);
+  void Close();
+  [[nodiscard]] bool IsOpen() const { return window_ != nullptr; }
+  [[nodiscard]] bool IsHeadless() const { return headless_; }
+
+  [[nodiscard]] SDL_Window* sdlWindow() const { return window_; }
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+  // The drawable size in pixels.
+  [[nodiscard]] int pixelWidth() const;
+  [[nodiscard]] int pixelHeight() const;
+
+  void OnInput() override;
+  void OnRender() override;
+
+ private:
+  void SyncScreenSize();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool headless_ = false;
+};
+
+}  // namespace engine
