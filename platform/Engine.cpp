@@ -33,6 +33,8 @@ Engine::~Engine() {
       scene_.DestroyImmediate(*root);
     }
   }
+  // Systems may still reach the engine while they shut down.
+  systems_.clear();
   current = previous_;
 }
 
