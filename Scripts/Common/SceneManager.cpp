@@ -1,0 +1,10 @@
+#include "Common/SceneManager.h"
+
+#include "Common/EventDispatcher.h"
+#include "platform/Engine.h"
+
+void SceneManager::LoadSceneAgain() {
+  engine::Engine& engine = engine::Engine::Current();
+  engine.LoadScene(engine.ActiveSceneName());
+  EventDispatcher::PostEvent(EventID::ResetGame);
+}

@@ -1,0 +1,274 @@
+#include "Data/SessionPref.h"
+
+#include <algorithm>
+
+#include "Common/EventDispatcher.h"
+#include "Data/DataConstance.h"
+#include "platform/Application.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+// Fills `record` from the text stored under `key`. A text that is not the record is kept
+// under the key with ".corrupt" after it, so that no player data is dropped unseen.
+template <class Record>
+bool ReadEntry(std::string_view key, Record& record) {
+  const std::string text = engine::Preferences::GetString(key);
+  const engine::JsonResult result = engine::Json::Read(text, record);
+  if (result) {
+    return true;
+  }
+  const std::string backupKey = std::string(key) + ".corrupt";
+  engine::Preferences::SetString(backupKey, text);
+  engine::Log::Error("The saved text under " + std::string(key) + " could not be read (" +
+                     result.error + "); it was kept under " + backupKey +
+                     " and the saved state starts over");
+  return false;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+void SessionPref::ReadData() {
+  const bool bothStored = engine::Preferences::HasKey(DataConstance::GAMEPLAY_DRAW_DATA_KEY) &&
+                          engine::Preferences::HasKey(DataConstance::ACCOUNT_DRAW_DATA_KEY);
+  if (!bothStored || !ReadStoredRecords()) {
+    StartOver();
+    return;
+  }
+  if (_gamePlayData.appVersion.empty()) {
+    SetAppVerSion(engine::Application::version());
+  }
+}
+
+bool SessionPref::ReadStoredRecords() {
+  GamePlayData gamePlay;
+  ::SettingData settings;
+  const bool gamePlayRead = ReadEntry(DataConstance::GAMEPLAY_DRAW_DATA_KEY, gamePlay);
+  const bool settingsRead = ReadEntry(DataConstance::ACCOUNT_DRAW_DATA_KEY, settings);
+  if (!gamePlayRead || !settingsRead) {
+    return false;
+  }
+  _gamePlayData = std::move(gamePlay);
+  SettingData = settings;
+  return true;
+}
+
+void SessionPref::StartOver() {
+  _gamePlayData = GamePlayData{};
+  SettingData = ::SettingData{};
+  SaveData();
+}
+
+void SessionPref::SaveData() {
+  engine::Preferences::SetString(DataConstance::GAMEPLAY_DRAW_DATA_KEY,
+                                 engine::Json::Write(_gamePlayData));
+  engine::Preferences::SetString(DataConstance::ACCOUNT_DRAW_DATA_KEY,
+                                 engine::Json::Write(SettingData));
+}
+
+int SessionPref::CoinRemaining() {
+  return _gamePlayData.CoinRemaining;
+}
+
+void SessionPref::SetCoinRemaining(int value) {
+  _gamePlayData.CoinRemaining = value;
+  SaveData();
+  EventDispatcher::PostEvent(EventID::UpdateCoinRemaining);
+}
+
+int SessionPref::SkinID() {
+  return _gamePlayData.skinID;
+}
+
+void SessionPref::SetSkinID(int value) {
+  _gamePlayData.skinID = value;
+  SaveData();
+}
+
+std::vector<int>& SessionPref::LstSkinsBought() {
+  return _gamePlayData.lstSkinsBought;
+}
+
+void SessionPref::AddSkinBought(int skinID) {
+  if (Contains(_gamePlayData.lstSkinsBought, skinID)) {
+    return;
+  }
+  _gamePlayData.lstSkinsBought.push_back(skinID);
+  SaveData();
+}
+
+int SessionPref::GetCurrentLevel() {
+  return _gamePlayData.CurrentLevel;
+}
+
+void SessionPref::SetCurrentLevel(int level) {
+  _gamePlayData.CurrentLevel = level;
+  if (_gamePlayData.maxLevelHasPassed < level) {
+    _gamePlayData.maxLevelHasPassed = level;
+  }
+  SaveData();
+  EventDispatcher::PostEvent(EventID::UpdateCurrentLevel);
+}
+
+bool SessionPref::GetSettingType(SettingType type) {
+  switch (type) {
+    case SettingType::Music:
+      return SettingData.IsOnMusic;
+    case SettingType::Sound:
+      return SettingData.IsOnSound;
+    default:
+      return SettingData.IsOnVibration;
+  }
+}
+
+void SessionPref::ChangeSettingState(SettingType type) {
+  switch (type) {
+    case SettingType::Music:
+      SettingData.IsOnMusic = !SettingData.IsOnMusic;
+      break;
+    case SettingType::Sound:
+      SettingData.IsOnSound = !SettingData.IsOnSound;
+      break;
+    case SettingType::Vibration:
+      SettingData.IsOnVibration = !SettingData.IsOnVibration;
+      break;
+  }
+  SaveData();
+}
+
+bool SessionPref::GetStateSetting(SettingType type) {
+  switch (type) {
+    case SettingType::Music:
+      return SettingData.IsOnMusic;
+    case SettingType::Sound:
+      return SettingData.IsOnSound;
+    case SettingType::Vibration:
+      return SettingData.IsOnVibration;
+  }
+  return false;
+}
+
+std::string SessionPref::AppVerSion() {
+  return _gamePlayData.appVersion;
+}
+
+void SessionPref::SetAppVerSion(std::string value) {
+  _gamePlayData.appVersion = std::move(value);
+  SaveData();
+}
+
+bool SessionPref::IsTutorialShowed() {
+  return _gamePlayData.isShowTutorial;
+}
+
+void SessionPref::SetIsTutorialShowed(bool value) {
+  _gamePlayData.isShowTutorial = value;
+  SaveData();
+}
+
+int SessionPref::UndoRemaining() {
+  return _gamePlayData.UndoRemaining;
+}
+
+void SessionPref::SetUndoRemaining(int value) {
+  _gamePlayData.UndoRemaining = value;
+  SaveData();
+}
+
+bool SessionPref::IsOpenFollowUs() {
+  return _gamePlayData.isOpenFollowUs;
+}
+
+void SessionPref::SetIsOpenFollowUs(bool value) {
+  _gamePlayData.isOpenFollowUs = value;
+  SaveData();
+}
+
+void SessionPref::AddDayPlayedChallenge(int day) {
+  if (Contains(_gamePlayData.lstDayPlayedChallenge, day)) {
+    return;
+  }
+  _gamePlayData.lstDayPlayedChallenge.push_back(day);
+  SaveData();
+}
+
+std::vector<int>& SessionPref::GetListDayPlayedChallenge() {
+  return _gamePlayData.lstDayPlayedChallenge;
+}
+
+bool SessionPref::IsFirstOpenGame() {
+  return SettingData.IsFirstOpenGame;
+}
+
+void SessionPref::SetIsFirstOpenGame(bool value) {
+  SettingData.IsFirstOpenGame = value;
+  SaveData();
+}
+
+int SessionPref::LastDayGetReward() {
+  return _gamePlayData.AccountDataPref.lastDayGetReward;
+}
+
+void SessionPref::SetLastDayGetReward(int value) {
+  _gamePlayData.AccountDataPref.lastDayGetReward = value;
+  SaveData();
+}
+
+int SessionPref::LastDayGetRewardX2() {
+  return _gamePlayData.AccountDataPref.lastDayGetRewardX2;
+}
+
+void SessionPref::SetLastDayGetRewardX2(int value) {
+  _gamePlayData.AccountDataPref.lastDayGetRewardX2 = value;
+  SaveData();
+}
+
+int SessionPref::CountDayGetReward() {
+  return _gamePlayData.AccountDataPref.countDayGetReward;
+}
+
+void SessionPref::SetCountDayGetReward(int value) {
+  _gamePlayData.AccountDataPref.countDayGetReward = value;
+  SaveData();
+}
+
+::SettingData& SessionPref::GetAccountData() {
+  return SettingData;
+}
+
+int SessionPref::GetHintRemaining() {
+  return _gamePlayData.HintRemaining;
+}
+
+void SessionPref::SetHintRemaining(int number) {
+  _gamePlayData.HintRemaining = number;
+  SaveData();
+}
+
+void SessionPref::AddHintRemaining(int number) {
+  _gamePlayData.HintRemaining += number;
+  SaveData();
+}
+
+int SessionPref::StarRemaining() {
+  return _gamePlayData.StarRemaining;
+}
+
+void SessionPref::SetStarRemaining(int value) {
+  _gamePlayData.StarRemaining = value;
+  SaveData();
+}
+
+GamePlayData& SessionPref::GetGamePlayData() {
+  return _gamePlayData;
+}
+
+int SessionPref::MaxLevelHasPassed() {
+  return _gamePlayData.maxLevelHasPassed;
+}
