@@ -3,12 +3,24 @@
 #include <SDL.h>
 
 #include "platform/Engine.h"
+#include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 
 namespace engine {
+namespace {
 
-Window::~Window() { Close(); }
+unsigned generation = 1;
+
+}  // namespace
+
+unsigned Window::rendererGeneration() {
+  return generation;
+}
+
+Window::~Window() {
+  Close();
+}
 
 bool Window::Open(const WindowOptions& options) {
   headless_ = options.headless;
@@ -23,8 +35,8 @@ bool Window::Open(const WindowOptions& options) {
   if (headless_) {
     flags |= SDL_WINDOW_HIDDEN;
   }
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (window_ == nullptr) {
     Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
     return false;
@@ -40,8 +52,10 @@ bool Window::Open(const WindowOptions& options) {
     Close();
     return false;
   }
+  ++generation;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SyncScreenSize();
+  Engine::Current().System<Graphics>();
   return true;
 }
 
@@ -49,6 +63,7 @@ void Window::Close() {
   if (renderer_ != nullptr) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+    ++generation;
   }
   if (window_ != nullptr) {
     SDL_DestroyWindow(window_);
@@ -105,15 +120,6 @@ void Window::OnInput() {
       }
     }
   }
-}
-
-void Window::OnRender() {
-  if (renderer_ == nullptr) {
-    return;
-  }
-  SDL_SetRenderDrawColor(renderer_, 24, 26, 48, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
 }
 
 }  // namespace engine

@@ -17,8 +17,8 @@ struct WindowOptions {
   bool headless = false;
 };
 
-// The SDL window and renderer. Pumps window events (close, focus, size) before each frame and
-// presents the frame after drawing.
+// The SDL window and renderer. Pumps window events (close, focus, size) before each frame;
+// opening it makes the Graphics system, which draws and presents each frame.
 class Window : public EngineSystem {
  public:
   Window() = default;
@@ -37,7 +37,10 @@ class Window : public EngineSystem {
   [[nodiscard]] int pixelHeight() const;
 
   void OnInput() override;
-  void OnRender() override;
+
+  // Changes whenever a renderer is made or destroyed, so that textures made for an earlier
+  // renderer are known to be gone even if a new renderer reuses its address.
+  [[nodiscard]] static unsigned rendererGeneration();
 
  private:
   void SyncScreenSize();
