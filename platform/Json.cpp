@@ -1,5 +1,7 @@
 #include "platform/Json.h"
 
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/Text.h"
@@ -162,7 +164,21 @@ struct JsonReader::Impl {
 
 namespace {
 
-bool IsInteger(const ordered& v) { return v.is_number_integer(); }
+// An integer that an int holds as it is; a larger one would be cut to another number.
+bool IsInt(const ordered& v) {
+  if (v.is_number_unsigned()) {
+    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+  }
+  return v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN &&
+         v.get<std::int64_t>() <= INT_MAX;
+}
+// An integer that a long long holds as it is.
+bool IsLongLong(const ordered& v) {
+  if (v.is_number_unsigned()) {
+    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(LLONG_MAX);
+  }
+  return v.is_number_integer();
+}
 bool IsNumber(const ordered& v) { return v.is_number(); }
 bool IsBoolean(const ordered& v) { return v.is_boolean(); }
 bool IsString(const ordered& v) { return v.is_string(); }
@@ -187,10 +203,10 @@ JsonReader::JsonReader(std::string_view text) : impl_(std::make_unique<Impl>()) 
 JsonReader::~JsonReader() = default;
 
 void JsonReader::operator()(std::string_view key, int& value) {
-  impl_->ReadValue(key, value, "an integer", IsInteger);
+  impl_->ReadValue(key, value, "a 32-bit integer", IsInt);
 }
 void JsonReader::operator()(std::string_view key, long long& value) {
-  impl_->ReadValue(key, value, "an integer", IsInteger);
+  impl_->ReadValue(key, value, "a 64-bit integer", IsLongLong);
 }
 void JsonReader::operator()(std::string_view key, bool& value) {
   impl_->ReadValue(key, value, "a boolean", IsBoolean);
@@ -205,7 +221,7 @@ void JsonReader::operator()(std::string_view key, std::string& value) {
   impl_->ReadValue(key, value, "a string", IsString);
 }
 void JsonReader::operator()(std::string_view key, std::vector<int>& value) {
-  impl_->ReadList(key, value, "an integer", IsInteger);
+  impl_->ReadList(key, value, "a 32-bit integer", IsInt);
 }
 void JsonReader::operator()(std::string_view key, std::vector<std::string>& value) {
   impl_->ReadList(key, value, "a string", IsString);
