@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "GamePlay/LevelData.h"
+#include "platform/Component.h"
+#include "platform/TextAsset.h"
+
+// Holds every level of the game. At creation it reads the level file assigned to `jsonFile`
+// into `levels` and logs level 1 as a check; afterwards the table and the wheel look levels
+// up by number and the hints read `levels` by position. The list is read once per scene and
+// never changed after that, so the records it hands out stay valid while the scene lives.
+//
+// A level file that cannot be read (not JSON, a value of the wrong type) is reported once,
+// with the file's name and the place of the fault, and yields no levels at all: a partly
+// read file would put wrong words in front of the player.
+class LevelDataManager : public engine::Component {
+ public:
+  // The level file; assigned by the scene before creation.
+  std::shared_ptr<const engine::TextAsset> jsonFile;
+  // Every level, in file order; the entry at position n - 1 is level n.
+  std::vector<LevelData> levels;
+
+  // The first level whose number is `level`, or nullptr; the record stays owned here.
+  [[nodiscard]] const LevelData* GetLevelData(int level) const;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void LoadData();
+  void LogFirstLevel() const;
+};
