@@ -34,7 +34,7 @@ TEST_F(TextAssetTest, LoadsTheWholeFileUnderItsFileName) {
 TEST_F(TextAssetTest, EmptyFileGivesEmptyText) {
   std::filesystem::create_directories(dataDir());
   const auto path = dataDir() / "empty.txt";
-  std::ofstream{path};
+  std::ofstream empty(path);
 
   auto asset = engine::TextAsset::Load(path);
 

@@ -45,7 +45,7 @@ std::shared_ptr<const engine::TextAsset> Asset(std::string text) {
 class LevelDataManagerTest : public EngineFixture {
  protected:
   // Builds a scene holding one manager with `file` assigned before its creation step runs.
-  LevelDataManager& Load(std::shared_ptr<const engine::TextAsset> file) {
+  LevelDataManager& Load(const std::shared_ptr<const engine::TextAsset>& file) {
     LoadTestScene([this, file] {
       auto& object = engine::GameObject::Create("LevelDataManager");
       manager_ = &object.AddComponent<LevelDataManager>();
