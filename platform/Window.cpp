@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 
@@ -11,6 +12,21 @@ namespace engine {
 namespace {
 
 unsigned generation = 1;
+
+// SDL numbers buttons from 1 (left, middle, right); Input numbers them 0 left, 1 right,
+// 2 middle.
+int ButtonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
 
 }  // namespace
 
@@ -55,6 +71,7 @@ bool Window::Open(const WindowOptions& options) {
   ++generation;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SyncScreenSize();
+  Engine::Current().System<Input>();
   Engine::Current().System<Graphics>();
   return true;
 }
@@ -96,7 +113,7 @@ void Window::SyncScreenSize() {
   }
 }
 
-void Window::OnInput() {
+void Window::PumpEvents() {
   if (window_ == nullptr) {
     return;
   }
@@ -105,21 +122,83 @@ void Window::OnInput() {
     if (event.type == SDL_QUIT) {
       Engine::Current().RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          Engine::Current().NotifyFocus(true);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          Engine::Current().NotifyFocus(false);
-          break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          SyncScreenSize();
-          break;
-        default:
-          break;
-      }
+      HandleWindowEvent(event);
+    } else {
+      ForwardPointer(event);
     }
   }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Engine::Current().NotifyFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Engine::Current().NotifyFocus(false);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SyncScreenSize();
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::ForwardPointer(const SDL_Event& event) {
+  using Kind = PointerEvent::Kind;
+  using Source = PointerEvent::Source;
+  Input& input = Engine::Current().System<Input>();
+  const float width = static_cast<float>(pixelWidth());
+  const float height = static_cast<float>(pixelHeight());
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as finger events; their mouse echoes would count twice.
+      if (event.button.which == SDL_TOUCH_MOUSEID || ButtonIndex(event.button.button) < 0) {
+        return;
+      }
+      input.Queue(
+          {event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, Source::Mouse,
+           ButtonIndex(event.button.button),
+           ToScreenPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+      return;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) {
+        return;
+      }
+      input.Queue(
+          {Kind::Move, Source::Mouse, -1,
+           ToScreenPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Press
+                        : event.type == SDL_FINGERUP ? Kind::Release
+                                                     : Kind::Move;
+      // Finger positions come as fractions of the window, from its top-left corner.
+      input.Queue({kind,
+                   Source::Touch,
+                   static_cast<int>(event.tfinger.fingerId),
+                   {event.tfinger.x * width, (1.0f - event.tfinger.y) * height}});
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+Vector2 Window::ToScreenPixels(float x, float y) const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const float scaleX =
+      windowWidth > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(windowWidth) : 1.0f;
+  const float scaleY = windowHeight > 0
+                           ? static_cast<float>(pixelHeight()) / static_cast<float>(windowHeight)
+                           : 1.0f;
+  return {x * scaleX, static_cast<float>(pixelHeight()) - y * scaleY};
 }
 
 }  // namespace engine

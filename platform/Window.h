@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/EngineSystem.h"
+#include "platform/Vector2.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -17,8 +19,10 @@ struct WindowOptions {
   bool headless = false;
 };
 
-// The SDL window and renderer. Pumps window events (close, focus, size) before each frame;
-// opening it makes the Graphics system, which draws and presents each frame.
+// The SDL window and renderer. Pumps window events before each frame: closing asks the
+// engine to quit, focus changes reach the components, size changes update Screen, and mouse
+// and finger events go to Input in screen pixels from the lower-left corner. Opening it
+// makes the Input and Graphics systems; Graphics draws and presents each frame.
 class Window : public EngineSystem {
  public:
   Window() = default;
@@ -36,7 +40,9 @@ class Window : public EngineSystem {
   [[nodiscard]] int pixelWidth() const;
   [[nodiscard]] int pixelHeight() const;
 
-  void OnInput() override;
+  void OnInput() override { PumpEvents(); }
+  // Handles every event waiting in SDL's queue.
+  void PumpEvents();
 
   // Changes whenever a renderer is made or destroyed, so that textures made for an earlier
   // renderer are known to be gone even if a new renderer reuses its address.
@@ -44,6 +50,10 @@ class Window : public EngineSystem {
 
  private:
   void SyncScreenSize();
+  void HandleWindowEvent(const SDL_Event& event);
+  void ForwardPointer(const SDL_Event& event);
+  // A window coordinate to screen pixels from the lower-left corner.
+  [[nodiscard]] Vector2 ToScreenPixels(float x, float y) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
