@@ -32,6 +32,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
   transform->created_ = true;  // a transform has no steps of its own
   transform_ = transform.get();
   components_.insert(components_.begin(), std::move(transform));
+  transform_->OnParentChanged();
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -15,7 +15,9 @@ Vector2 Rotate(Vector2 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDivide(float a, float b) {
+  return b == 0.0f ? 0.0f : a / b;
+}
 
 }  // namespace
 
@@ -71,6 +73,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Vector3 worldAngles = eulerAngles();
   const Vector3 worldScale = lossyScale();
   gameObject().AttachTo(newParent ? &newParent->gameObject() : nullptr);
+  OnParentChanged();
   if (!worldPositionStays) {
     return;
   }
@@ -81,7 +84,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                  SafeDivide(worldScale.z, parentScale.z)};
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject().children().size());
+}
 
 Transform& Transform::GetChild(int index) const {
   return gameObject().children().at(static_cast<size_t>(index))->transform();

@@ -36,7 +36,14 @@ class Transform : public Component {
   [[nodiscard]] int childCount() const;
   [[nodiscard]] Transform& GetChild(int index) const;
 
+ protected:
+  // Called when the transform joins its object and whenever its parent changes, before a kept
+  // world position is restored; UI rectangles recompute their place in the new parent here.
+  virtual void OnParentChanged() {}
+
  private:
+  friend class GameObject;
+
   Vector3 localPosition_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::One();
