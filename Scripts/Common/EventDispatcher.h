@@ -49,9 +49,10 @@ class EventDispatcher {
       if constexpr (std::is_base_of_v<engine::Object, C>) {
         listener.ownerId_ = owner->Id();
       }
-      listener.call_ = [owner, handler](const std::any& param) {
+      // The id is taken now: a destroyed owner's own fields must not be read.
+      listener.call_ = [owner, handler, ownerId = listener.ownerId_](const std::any& param) {
         if constexpr (std::is_base_of_v<engine::Object, C>) {
-          if (!engine::Object::IsAlive(owner->Id())) {
+          if (!engine::Object::IsAlive(ownerId)) {
             throw engine::MissingReferenceError(engine::TypeName<C>());
           }
         }
