@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Window.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -113,6 +116,74 @@ TEST_F(InputTest, FingersGoThroughTheirPhasesAndEndedOnesLeaveAFrameLater) {
   EXPECT_EQ(Input::GetTouch(0).fingerId, 8);  // now the primary touch
   EXPECT_FALSE(Input::GetMouseButton(0));     // fingers never hold the mouse button
   EXPECT_EQ(Input::GetTouch(5).fingerId, 0);  // outside the range: a default touch
+}
+
+void PushMouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.which = which;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = x;
+  event.button.y = y;
+  SDL_PushEvent(&event);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  SDL_PushEvent(&event);
+}
+
+// Opens a headless window and starts from an empty event queue.
+void OpenWindow(engine::Engine& engine) {
+  ASSERT_TRUE(engine.System<engine::Window>().Open(
+      {.title = "input", .width = 540, .height = 960, .headless = true}));
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+class WindowInputTest : public EngineFixture {
+ protected:
+  void SetUp() override { OpenWindow(engine()); }
+};
+
+TEST_F(WindowInputTest, MouseButtonsArriveInPixelsFromTheLowerLeftCorner) {
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 100, 200);
+  Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), (Vector2{100.0f, 760.0f}));
+
+  PushMouseButton(SDL_MOUSEBUTTONUP, 110, 960);
+  Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), (Vector2{110.0f, 0.0f}));
+}
+
+// Input made before the window runs its phase first; it still sees the window's events.
+TEST_F(InputTest, WindowEventsReachTheSameFrameWhicheverSystemIsMadeFirst) {
+  engine().System<Input>();
+  OpenWindow(engine());
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+  Frames(1);
+  EXPECT_EQ(probe.frames.back(), (Seen{true, true, false, {10.0f, 950.0f}, 0}));
+}
+
+TEST_F(WindowInputTest, FingersBecomeTouchesAndTheirMouseEchoesAreDropped) {
+  PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.25f);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID);
+  Frames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{270.0f, 720.0f}));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+
+  PushFinger(SDL_FINGERUP, 3, 0.5f, 0.25f);
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
 }  // namespace
