@@ -16,6 +16,11 @@ std::string TypeNameOf(const std::type_info& type) {
   if (name.starts_with(kEnginePrefix)) {
     name.erase(0, kEnginePrefix.size());
   }
+  // A class kept private to one source file is still named by its own name in the log.
+  constexpr std::string_view kFilePrivate = "(anonymous namespace)::";
+  for (size_t at = name.find(kFilePrivate); at != std::string::npos; at = name.find(kFilePrivate)) {
+    name.erase(at, kFilePrivate.size());
+  }
   return name;
 }
 
