@@ -38,7 +38,9 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (int id : ids) {
     auto it = state.sinks.find(id);
     if (it != state.sinks.end()) {
-      it->second(level, text);
+      // Called through a copy: removing the sink while it runs would free the running closure.
+      const Sink sink = it->second;
+      sink(level, text);
     }
   }
 }
