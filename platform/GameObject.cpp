@@ -57,9 +57,14 @@ void GameObject::SetActive(bool active) {
   if (active_ == active) {
     return;
   }
-  const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy();
+  const bool wasActive = activeInHierarchy();
   active_ = active;
-  if (!parentActive || destroying_) {
+  FollowActivation(wasActive);
+}
+
+void GameObject::FollowActivation(bool wasActiveInHierarchy) {
+  const bool active = activeInHierarchy();
+  if (active == wasActiveInHierarchy || destroying_) {
     return;
   }
   if (!active) {

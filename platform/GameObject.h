@@ -127,6 +127,9 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   // Moves the object under another parent (nullptr: the root) without touching its transform.
   void AttachTo(GameObject* newParent);
+  // Runs the steps owed when a flag or a move changed whether this object is active in the
+  // hierarchy: hidden steps, or creation and shown steps.
+  void FollowActivation(bool wasActiveInHierarchy);
   std::unique_ptr<GameObject> DetachFromOwner();
 
   std::string name_;

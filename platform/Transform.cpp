@@ -72,16 +72,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Vector3 worldPosition = position();
   const Vector3 worldAngles = eulerAngles();
   const Vector3 worldScale = lossyScale();
+  const bool wasActive = gameObject().activeInHierarchy();
   gameObject().AttachTo(newParent ? &newParent->gameObject() : nullptr);
   OnParentChanged();
-  if (!worldPositionStays) {
-    return;
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetEulerAngles(worldAngles);
+    const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::One();
+    localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)};
   }
-  SetPosition(worldPosition);
-  SetEulerAngles(worldAngles);
-  const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::One();
-  localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                 SafeDivide(worldScale.z, parentScale.z)};
+  // Moving under an inactive parent hides, moving out of one shows; once the place is final.
+  gameObject().FollowActivation(wasActive);
 }
 
 int Transform::childCount() const {
