@@ -155,9 +155,8 @@ void Scene::UnloadAllButKept() {
       DestroyImmediate(*object);
     }
   }
-  pendingObjects_.clear();
-  pendingComponents_.clear();
-  std::erase_if(allComponents_, [](const Ref<Component>& c) { return !c; });
+  // Destroy steps of the old scene may have asked for more, kept objects among them.
+  FlushDestroyed();
 }
 
 Scene::Batch::Batch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
