@@ -90,7 +90,10 @@ void JsonWriter::BeginArray(std::string_view key) {
 
 void JsonWriter::End() { impl_->stack.pop_back(); }
 
-std::string JsonWriter::Text() const { return impl_->root.dump(); }
+std::string JsonWriter::Text() const {
+  // Broken UTF-8 in a string becomes U+FFFD rather than an exception in the middle of a save.
+  return impl_->root.dump(-1, ' ', false, ordered::error_handler_t::replace);
+}
 
 // ---- reading ----
 
@@ -190,6 +193,10 @@ JsonReader::JsonReader(std::string_view text) : impl_(std::make_unique<Impl>()) 
     impl_->root = ordered::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     impl_->Fail("not JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    return;
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double is refused by its own error type, with the number.
+    impl_->Fail(std::string("not JSON: ") + e.what());
     return;
   }
   if (!impl_->root.is_object()) {
