@@ -49,7 +49,8 @@ std::filesystem::path PreferenceStore::DefaultDirectory(const std::string& appNa
   if (std::string dir = Getenv(variable.c_str()); !dir.empty()) {
     return dir;
   }
-  if (std::string xdg = Getenv("XDG_DATA_HOME"); !xdg.empty()) {
+  // A relative XDG_DATA_HOME is invalid by its own rules and would follow the working directory.
+  if (std::string xdg = Getenv("XDG_DATA_HOME"); std::filesystem::path(xdg).is_absolute()) {
     return std::filesystem::path(xdg) / appName;
   }
   return std::filesystem::path(Getenv("HOME")) / ".local" / "share" / appName;
@@ -111,6 +112,11 @@ void PreferenceStore::MoveAside(const std::string& why) {
   std::filesystem::path aside = file_;
   aside += ".corrupt-" + std::to_string(seconds);
   std::error_code error;
+  // Never over an earlier file moved aside in the same second: that one is kept too.
+  for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+    aside = file_;
+    aside += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
+  }
   std::filesystem::rename(file_, aside, error);
   if (error) {
     Log::Error("Preferences: cannot read " + file_.string() + " (" + why +
@@ -130,7 +136,8 @@ bool PreferenceStore::Save() {
   std::filesystem::create_directories(directory_, error);
   std::filesystem::path temporary = file_;
   temporary += ".tmp";
-  if (!WriteDurably(temporary, root.dump())) {
+  const std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!WriteDurably(temporary, text)) {
     Log::Error("Preferences: cannot write " + temporary.string());
     return false;
   }

@@ -30,7 +30,8 @@ class PreferenceStore {
   void SetBeforeReplaceHook(std::function<void()> hook) { beforeReplace_ = std::move(hook); }
 
   // Where the store lives by default for an application called `appName`:
-  // $<APPNAME>_DATA_DIR, else $XDG_DATA_HOME/<appName>, else ~/.local/share/<appName>.
+  // $<APPNAME>_DATA_DIR, else $XDG_DATA_HOME/<appName> (when absolute), else
+  // ~/.local/share/<appName>.
   static std::filesystem::path DefaultDirectory(const std::string& appName);
 
  private:
