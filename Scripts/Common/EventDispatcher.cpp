@@ -9,7 +9,7 @@
 
 std::map<EventID, EventDispatcher::ListenerList> EventDispatcher::eventListeners;
 
-EventDispatcher::Listener EventDispatcher::Listener::Of(std::string key, Call call) {
+EventDispatcher::Listener EventDispatcher::Listener::Of(const std::string& key, Call call) {
   Listener listener;
   listener.identity_ = "key#" + key;
   listener.call_ = std::move(call);

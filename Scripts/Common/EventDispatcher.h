@@ -47,25 +47,27 @@ class EventDispatcher {
       listener.owner_ = static_cast<const void*>(owner);
       listener.identity_ = std::string(typeid(C).name()) + '#' + BytesOf(handler);
       if constexpr (std::is_base_of_v<engine::Object, C>) {
-        listener.ownerId_ = owner->Id();
-      }
-      // The id is taken now: a destroyed owner's own fields must not be read.
-      listener.call_ = [owner, handler, ownerId = listener.ownerId_](const std::any& param) {
-        if constexpr (std::is_base_of_v<engine::Object, C>) {
+        // The id is taken now: a destroyed owner's own fields must not be read.
+        const engine::ObjectId ownerId = owner->Id();
+        listener.ownerId_ = ownerId;
+        listener.call_ = [owner, handler, ownerId](const std::any& param) {
           if (!engine::Object::IsAlive(ownerId)) {
             throw engine::MissingReferenceError(engine::TypeName<C>());
           }
-        }
-        (owner->*handler)(param);
-      };
+          (owner->*handler)(param);
+        };
+      } else {
+        listener.call_ = [owner, handler](const std::any& param) { (owner->*handler)(param); };
+      }
       return listener;
     }
 
     // A free function or a lambda; listeners with the same key are equal.
-    static Listener Of(std::string key, Call call);
+    static Listener Of(const std::string& key, Call call);
 
     // Calls the handler with the payload.
     void operator()(const std::any& param) const;
+    // Same handler of the same owner, or the same key.
     bool operator==(const Listener& other) const;
 
    private:

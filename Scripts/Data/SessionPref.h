@@ -58,12 +58,15 @@ class SessionPref {
   static std::string AppVerSion();
   static void SetAppVerSion(std::string value);
 
+  // Whether the tutorial was shown.
   static bool IsTutorialShowed();
   static void SetIsTutorialShowed(bool value);
 
+  // Undos left.
   static int UndoRemaining();
   static void SetUndoRemaining(int value);
 
+  // Whether the follow-us page was opened.
   static bool IsOpenFollowUs();
   static void SetIsOpenFollowUs(bool value);
 
@@ -76,6 +79,7 @@ class SessionPref {
   static bool IsFirstOpenGame();
   static void SetIsFirstOpenGame(bool value);
 
+  // The daily-reward days of the nested account record.
   static int LastDayGetReward();
   static void SetLastDayGetReward(int value);
   static int LastDayGetRewardX2();
@@ -86,10 +90,12 @@ class SessionPref {
   // The live settings record.
   static ::SettingData& GetAccountData();
 
+  // Hints left; setting or adding saves.
   static int GetHintRemaining();
   static void SetHintRemaining(int number);
   static void AddHintRemaining(int number);
 
+  // Stars left.
   static int StarRemaining();
   static void SetStarRemaining(int value);
 
