@@ -1,7 +1,9 @@
 #include "platform/Json.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/Text.h"
@@ -183,6 +185,10 @@ bool IsLongLong(const ordered& v) {
   return v.is_number_integer();
 }
 bool IsNumber(const ordered& v) { return v.is_number(); }
+// A number a float holds; a larger one would turn into infinity.
+bool IsFloat(const ordered& v) {
+  return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
 bool IsBoolean(const ordered& v) { return v.is_boolean(); }
 bool IsString(const ordered& v) { return v.is_string(); }
 
@@ -219,7 +225,7 @@ void JsonReader::operator()(std::string_view key, bool& value) {
   impl_->ReadValue(key, value, "a boolean", IsBoolean);
 }
 void JsonReader::operator()(std::string_view key, float& value) {
-  impl_->ReadValue(key, value, "a number", IsNumber);
+  impl_->ReadValue(key, value, "a 32-bit number", IsFloat);
 }
 void JsonReader::operator()(std::string_view key, double& value) {
   impl_->ReadValue(key, value, "a number", IsNumber);

@@ -233,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"WrongTypeInListElement", R"({"items":[{"n":1},{"s":2}]})",
                 R"(at "items[1].s": expected a string, found an integer)"},
         BadCase{"NumberTooLarge", R"({"f":1e400})", "not JSON"},
+        BadCase{"NumberTooLargeForAFloat", R"({"f":1e39})", R"(at "f": expected)"},
+        BadCase{"StringForFloat", R"({"f":"0.5"})", R"(at "f": expected)"},
         BadCase{"BrokenUtf8", "{\"c\":\"\xFF\"}", "not JSON"}),
     [](const auto& info) { return info.param.name; });
 
