@@ -21,10 +21,6 @@ namespace {
 // What the screen shows when the scene has no camera.
 constexpr Color kNoCameraColor = Color::Black();
 
-Uint8 Channel(float value) {
-  return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 }  // namespace
 
 SDL_Renderer* Graphics::Target() {
@@ -44,15 +40,13 @@ bool Graphics::DrawFrame() {
     return false;
   }
   const Camera* camera = Camera::main();
-  const Color background = camera ? camera->backgroundColor() : kNoCameraColor;
-  SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g),
-                         Channel(background.b), 255);
-  SDL_RenderClear(renderer);
+  lastTriangleCount_ = 0;
   if (camera == nullptr) {
-    lastTriangleCount_ = 0;
+    Painter(renderer, {}, 1.0f).Clear(kNoCameraColor);
     return true;
   }
   Painter painter(renderer, camera->transform().position().xy(), camera->orthographicSize());
+  painter.Clear(camera->backgroundColor());
   DrawScene(painter);
   lastTriangleCount_ = painter.trianglesDrawn();
   return true;

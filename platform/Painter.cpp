@@ -1,6 +1,7 @@
 #include "platform/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <SDL.h>
@@ -13,7 +14,7 @@ namespace {
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 Uint8 Channel(float value) {
-  return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 SDL_Color ToSdl(Color color) {
@@ -48,6 +49,15 @@ Vector2 Painter::PixelToWorld(Vector2 pixel) const {
   const Vector2 offset{pixel.x - static_cast<float>(width_) * 0.5f,
                        static_cast<float>(height_) * 0.5f - pixel.y};
   return viewCentre_ + offset / pixelsPerUnit_;
+}
+
+void Painter::Clear(Color color) {
+  if (renderer_ == nullptr) {
+    return;
+  }
+  const SDL_Color c = ToSdl(color.WithAlpha(1.0f));
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
 }
 
 void Painter::DrawQuad(const Quad& world, Color color) {

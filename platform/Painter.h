@@ -53,6 +53,8 @@ class Painter {
   [[nodiscard]] Vector2 WorldToPixel(Vector2 world) const;
   [[nodiscard]] Vector2 PixelToWorld(Vector2 pixel) const;
 
+  // Fills the whole target with an opaque colour.
+  void Clear(Color color);
   // An untextured quad in world space.
   void DrawQuad(const Quad& world, Color color);
   // A sprite's whole picture on a world-space quad; an empty sprite draws an untextured quad.

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include <array>
-#include <cstring>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -29,11 +29,12 @@ using engine::SpriteRenderer;
 
 const std::string kBlock = std::string(WORDWHEEL_TEST_DATA_DIR) + "/sprites/block_200x100.png";
 
-Uint32 PixelOf(SDL_Surface* image, int x, int y) {
-  const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
-  Uint32 pixel = 0;
-  std::memcpy(&pixel, row + x * image->format->BytesPerPixel, sizeof(pixel));
-  return pixel;
+// The red, green and blue of one pixel of an RGBA32 picture (bytes in that order).
+std::array<int, 3> RgbAt(const SDL_Surface* image, int x, int y) {
+  const auto* pixel = static_cast<const Uint8*>(image->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * image->pitch +
+                      static_cast<std::ptrdiff_t>(x) * 4;
+  return {pixel[0], pixel[1], pixel[2]};
 }
 
 class GraphicsTest : public EngineFixture {
@@ -75,16 +76,11 @@ TEST_F(GraphicsTest, SavesAFrameWithASpriteAndALine) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->w, 540);
   EXPECT_EQ(image->h, 960);
-  const auto rgba = [&](int x, int y) {
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(PixelOf(image, x, y), image->format, &r, &g, &b, &a);
-    return std::array<int, 3>{r, g, b};
-  };
-  EXPECT_EQ(rgba(5, 5), (std::array<int, 3>{0x10, 0x20, 0x30}));           // background
-  EXPECT_EQ(rgba(270 - 60, 480), (std::array<int, 3>{255, 0, 0}));         // sprite, left half
-  EXPECT_EQ(rgba(270 + 60, 480), (std::array<int, 3>{0, 0, 255}));         // sprite, right half
-  EXPECT_EQ(rgba(270, 480 - 240), (std::array<int, 3>{0, 255, 0}));        // the line at y = 2
-  EXPECT_EQ(rgba(270 - 125, 480 - 240), (std::array<int, 3>{0, 255, 0}));  // its round cap
+  EXPECT_EQ(RgbAt(image, 5, 5), (std::array<int, 3>{0x10, 0x20, 0x30}));     // background
+  EXPECT_EQ(RgbAt(image, 270 - 60, 480), (std::array<int, 3>{255, 0, 0}));   // sprite, left half
+  EXPECT_EQ(RgbAt(image, 270 + 60, 480), (std::array<int, 3>{0, 0, 255}));   // sprite, right half
+  EXPECT_EQ(RgbAt(image, 270, 480 - 240), (std::array<int, 3>{0, 255, 0}));  // the line at y = 2
+  EXPECT_EQ(RgbAt(image, 270 - 125, 480 - 240), (std::array<int, 3>{0, 255, 0}));  // its round cap
   SDL_FreeSurface(image);
 }
 
