@@ -135,6 +135,9 @@ void Canvas::DrawTree(Painter& painter, const GameObject& object, float alpha) c
     alpha *= group->alpha;
   }
   for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (!graphic->enabled()) {
+      continue;
+    }
     try {
       graphic->Draw(painter, alpha);
     } catch (...) {
@@ -156,7 +159,7 @@ void Canvas::RaycastTree(const GameObject& object, Vector3 world, Graphic*& top)
     }
   }
   for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->raycastTarget && graphic->ContainsWorldPoint(world)) {
+    if (graphic->enabled() && graphic->raycastTarget && graphic->ContainsWorldPoint(world)) {
       top = graphic;
     }
   }

@@ -22,6 +22,10 @@ class Graphic : public Component {
   // Whether pointer events can hit it (and are stopped by it).
   bool raycastTarget = true;
 
+  // A switched-off graphic is neither drawn nor hit, but keeps its settings.
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
   [[nodiscard]] Color tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }
 
@@ -41,6 +45,7 @@ class Graphic : public Component {
   [[nodiscard]] Color DrawColor(float groupAlpha) const;
 
  private:
+  bool enabled_ = true;
   Color tint_ = Color::White();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/RectTransform.h"
 
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -94,6 +96,16 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 
 bool RectTransform::ContainsWorldPoint(Vector3 world) const {
   return rect().Contains(InverseTransformPoint(world).xy());
+}
+
+Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screen) const {
+  Vector3 world{screen.x, screen.y, 0.0f};
+  if (const Canvas* canvas = gameObject().GetComponentInParent<Canvas>()) {
+    world = canvas->ScreenToWorldPoint(screen);
+  } else if (const Camera* camera = Camera::main()) {
+    world = camera->ScreenToWorldPoint(world);
+  }
+  return InverseTransformPoint(world).xy();
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {

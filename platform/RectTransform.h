@@ -54,6 +54,10 @@ class RectTransform : public Transform {
   // Whether a world point, carried into local space, falls inside the rectangle.
   [[nodiscard]] bool ContainsWorldPoint(Vector3 world) const;
 
+  // A screen point (pixels, lower-left origin) carried onto the plane of the nearest canvas
+  // (through its camera) and into this rectangle's local space.
+  [[nodiscard]] Vector2 ScreenPointToLocalPoint(Vector2 screen) const;
+
   // Sets the local position; the anchored position follows it.
   void SetLocalPosition(Vector3 position) override;
 

@@ -101,6 +101,14 @@ TEST_F(ButtonTest, APictureThatIsNoRaycastTargetDoesNotBlock) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
 
+TEST_F(ButtonTest, ASwitchedOffPictureNeitherBlocksNorTakesClicks) {
+  UiBuilder::MakeImage("Shade", &canvas->transform(), {1080, 1920}).SetEnabled(false);
+  ClickAt(ScreenOf(*button));
+  button->gameObject().GetComponent<engine::Image>()->SetEnabled(false);
+  ClickAt(ScreenOf(*button));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+}
+
 TEST_F(ButtonTest, OnlyTheTopmostOfTwoOverlappingButtonsIsClicked) {
   Button& top = UiBuilder::MakeButton("Top", &canvas->transform(), {100, 100}, {0, -200});
   top.onClick.AddListener([this] { clicks.push_back("Top"); });

@@ -106,6 +106,14 @@ TEST_F(CanvasTest, ScreenPointsLandOnTheCanvasPlane) {
   EXPECT_FLOAT_EQ(world.z, 0);
 }
 
+TEST_F(CanvasTest, CarriesAScreenPointIntoARectangle) {
+  RectTransform& panel = UiBuilder::MakeRect("Panel", &canvas->transform(), {200, 100}, {100, 50});
+  panel.SetPivot({0, 0});
+  // The screen's centre is the canvas's centre, 100 units left of and 50 below the pivot.
+  EXPECT_EQ(panel.ScreenPointToLocalPoint({270, 480}), Vector2(-100, -50));
+  EXPECT_EQ(panel.ScreenPointToLocalPoint({270 + 10, 480 + 20}), Vector2(-80, -10));
+}
+
 TEST_F(CanvasTest, TheConstantModeUsesTheGivenFactor) {
   canvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
   canvas->constantScaleFactor = 2.0f;

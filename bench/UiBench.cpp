@@ -1,0 +1,130 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "DrawBenchScene.h"
+#include "platform/Canvas.h"
+#include "platform/ContentSizeFitter.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/LayoutRebuilder.h"
+#include "platform/RectTransform.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+RectTransform& MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                        engine::Vector2 offset) {
+  auto& rect =
+      dynamic_cast<RectTransform&>(GameObject::Create<RectTransform>(name, parent).transform());
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::Canvas& MakeCanvas() {
+  return GameObject::Create<RectTransform>("Canvas").AddComponent<engine::Canvas>();
+}
+
+// Forty labels in a grid of 4 columns and 10 rows, like the cells and captions of a board.
+void AddLabels(engine::Canvas& canvas) {
+  for (int i = 0; i < 40; ++i) {
+    const float x = -390.0f + 260.0f * static_cast<float>(i % 4);
+    const float y = 800.0f - 170.0f * static_cast<float>(i / 4);
+    RectTransform& rect =
+        MakeRect("Label " + std::to_string(i), &canvas.transform(), {240, 120}, {x, y});
+    auto& label = rect.gameObject().AddComponent<engine::Label>();
+    label.text = "Word " + std::to_string(i);
+    label.fontSize = 48;
+    label.alignment = engine::Alignment::MiddleCenter;
+  }
+}
+
+void DrawFrames(benchmark::State& state, DrawBenchScene& scene) {
+  scene.graphics().DrawFrame();  // the first frame rasterises the texts
+  for (auto _ : state) {
+    scene.graphics().DrawFrame();
+  }
+  state.counters["triangles"] = scene.graphics().lastTriangleCount();
+}
+
+// One frame of 40 labels drawn by the software renderer at 540x960.
+void BM_DrawFrameOf40Labels(benchmark::State& state) {
+  DrawBenchScene scene;
+  if (!scene.HasWindow()) {
+    state.SkipWithError("no headless window");
+    return;
+  }
+  AddLabels(MakeCanvas());
+  DrawFrames(state, scene);
+}
+BENCHMARK(BM_DrawFrameOf40Labels)->Unit(benchmark::kMicrosecond);
+
+// The board's frame: 50 sprites and 20 lines in the world, 40 labels over them.
+void BM_DrawFrameOf50Sprites20LinesAnd40Labels(benchmark::State& state) {
+  DrawBenchScene scene;
+  if (!scene.HasWindow()) {
+    state.SkipWithError("no headless window");
+    return;
+  }
+  scene.AddSprites(50);
+  scene.AddLines(20);
+  AddLabels(MakeCanvas());
+  DrawFrames(state, scene);
+}
+BENCHMARK(BM_DrawFrameOf50Sprites20LinesAnd40Labels)->Unit(benchmark::kMicrosecond);
+
+// A count-up label: its text changes every frame, so each frame rasterises it anew (whole
+// frames, so that the textures of old texts are let go as they age).
+void BM_DrawFrameWithAChangingLabel(benchmark::State& state) {
+  DrawBenchScene scene;
+  if (!scene.HasWindow()) {
+    state.SkipWithError("no headless window");
+    return;
+  }
+  engine::Canvas& canvas = MakeCanvas();
+  auto& label = MakeRect("Coins", &canvas.transform(), {400, 120}, {0, 0})
+                    .gameObject()
+                    .AddComponent<engine::Label>();
+  label.fontSize = 60;
+  int count = 0;
+  for (auto _ : state) {
+    label.text = std::to_string(count++);
+    scene.engine().Step(1.0f / 60.0f);
+  }
+}
+BENCHMARK(BM_DrawFrameWithAChangingLabel)->Unit(benchmark::kMicrosecond);
+
+// A forced layout of a word table: 8 fitted rows of 7 letter cells with labels.
+void BM_RebuildLayoutOf8RowsOf7Cells(benchmark::State& state) {
+  DrawBenchScene scene;
+  engine::Canvas& canvas = MakeCanvas();
+  RectTransform& table = MakeRect("Table", &canvas.transform(), {1000, 1200}, {0, 0});
+  for (int row = 0; row < 8; ++row) {
+    RectTransform& line = MakeRect("Row", &table, {0, 0}, {0, -120.0f * static_cast<float>(row)});
+    auto& group = line.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    group.spacing = 8;
+    group.childForceExpandWidth = false;
+    group.childForceExpandHeight = false;
+    auto& fitter = line.gameObject().AddComponent<engine::ContentSizeFitter>();
+    fitter.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    for (int cell = 0; cell < 7; ++cell) {
+      RectTransform& box = MakeRect("Cell", &line, {100, 100}, {0, 0});
+      box.gameObject().AddComponent<engine::Image>();
+      MakeRect("Letter", &box, {100, 100}, {0, 0}).gameObject().AddComponent<engine::Label>().text =
+          "A";
+    }
+  }
+  for (auto _ : state) {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(table);
+  }
+}
+BENCHMARK(BM_RebuildLayoutOf8RowsOf7Cells)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
