@@ -96,8 +96,9 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     Log::Error("Cannot load the sound clip '" + path + "': " + Mix_GetError());
     return nullptr;
   }
-  constexpr int kBytesPerFrame = kChannels * 2;
-  const float length = static_cast<float>(chunk->alen / kBytesPerFrame) / kFrequency;
+  constexpr Uint32 kBytesPerFrame = kChannels * 2;
+  const Uint32 frames = chunk->alen / kBytesPerFrame;
+  const float length = static_cast<float>(frames) / static_cast<float>(kFrequency);
   std::shared_ptr<AudioClip> clip(new AudioClip(path, chunk, length));
   clips_.emplace(path, clip);
   return clip;

@@ -2,7 +2,7 @@
 
 #include "platform/EngineSystem.h"
 
-struct _SDL_Haptic;
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): SDL's own name for it
 
 namespace engine {
 

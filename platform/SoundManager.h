@@ -19,7 +19,8 @@ class AudioClip;
 // destroys its own object at once, so the running music and everything on that object carry
 // on. Two tracks, music and effects, each have a volume that multiplies the volume of every
 // source playing on it. Sources are pooled: one whose sound has ended or whose object was
-// deactivated may be handed out again by a later Play.
+// deactivated may be handed out again by a later Play. A copy added to an active object at
+// run time is gone by the time AddComponent returns; only the one from Instance() counts.
 //
 //   SoundManager::Instance().Play(AudioClip::Load(path), {.track = AudioTrack::Music,
 //                                                         .loop = true, .volume = 0.5f});

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -168,6 +169,7 @@ TEST_F(SoundManagerTest, PlayingSoundsEachGetASourceAndEndedOnesAreReused) {
 
 TEST_F(SoundManagerTest, ManySoundsAtOnceAllGetAChannel) {
   std::vector<Ref<AudioSource>> playing;
+  playing.reserve(40);
   for (int i = 0; i < 40; ++i) {
     playing.push_back(PlayLooping());
   }
