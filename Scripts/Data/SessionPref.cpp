@@ -28,6 +28,14 @@ bool ReadEntry(std::string_view key, Record& record) {
   return false;
 }
 
+// Keeps a readable text under the key with ".backup" after it before the state starts over.
+void KeepAside(std::string_view key) {
+  const std::string backupKey = std::string(key) + ".backup";
+  engine::Preferences::SetString(backupKey, engine::Preferences::GetString(key));
+  engine::Log::Warning("The saved text under " + std::string(key) + " was kept under " + backupKey +
+                       " since the saved state starts over");
+}
+
 bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -51,6 +59,11 @@ bool SessionPref::ReadStoredRecords() {
   ::SettingData settings;
   const bool gamePlayRead = ReadEntry(DataConstance::GAMEPLAY_DRAW_DATA_KEY, gamePlay);
   const bool settingsRead = ReadEntry(DataConstance::ACCOUNT_DRAW_DATA_KEY, settings);
+  if (gamePlayRead != settingsRead) {
+    // Both records start over, so the one that did read must not vanish with them.
+    KeepAside(gamePlayRead ? DataConstance::GAMEPLAY_DRAW_DATA_KEY
+                           : DataConstance::ACCOUNT_DRAW_DATA_KEY);
+  }
   if (!gamePlayRead || !settingsRead) {
     return false;
   }

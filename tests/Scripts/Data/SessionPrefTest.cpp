@@ -194,13 +194,17 @@ TEST_P(SessionPrefCorruptEntryTest, UnreadableTextIsKeptAsideAndBothRecordsStart
   const std::string other(GetParam().key == kGamePlayKey ? kSettingsKey : kGamePlayKey);
   engine::Preferences::SetString(key, GetParam().text);
   log.Clear();
+  const std::string otherText = Stored(other);
 
   SessionPref::ReadData();
 
   EXPECT_EQ(Stored(key + ".corrupt"), GetParam().text);
   EXPECT_FALSE(engine::Preferences::HasKey(other + ".corrupt"));
-  ASSERT_EQ(log.Lines().size(), 1u);
+  // The readable entry is not lost with the unreadable one.
+  EXPECT_EQ(Stored(other + ".backup"), otherText);
+  ASSERT_EQ(log.Lines().size(), 2u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+  EXPECT_EQ(log.Lines()[1].level, LogLevel::Warning);
   EXPECT_THAT(log.Lines()[0].text,
               StartsWith("The saved text under " + key + " could not be read ("));
   EXPECT_THAT(log.Lines()[0].text,
