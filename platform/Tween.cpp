@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/CanvasGroup.h"
+#include "platform/Image.h"
 #include "platform/Transform.h"
 #include "platform/TweenShakeTrack.h"
 
@@ -56,6 +58,18 @@ Tween Tween::LocalRotate(Transform& target, Vector3 eulerAngles, float duration)
 Tween Tween::Shake(Transform& target, float duration, ShakeOptions options) {
   const std::uint32_t seed = TweenManager::Current().NextSeed();
   return Start(std::make_unique<TweenShakeTrack>(target, duration, options, seed), duration);
+}
+
+Tween Tween::Fade(CanvasGroup& group, float to, float duration) {
+  return Float(
+      group, [](const CanvasGroup& g) { return g.alpha; },
+      [](CanvasGroup& g, float alpha) { g.alpha = alpha; }, to, duration);
+}
+
+Tween Tween::Fill(Image& image, float to, float duration) {
+  return Float(
+      image, [](const Image& i) { return i.fillAmount; },
+      [](Image& i, float fill) { i.fillAmount = fill; }, to, duration);
 }
 
 Tween Tween::After(float seconds, std::function<void()> call) {

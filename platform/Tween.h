@@ -14,12 +14,15 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Component;
+class Image;
 class Transform;
 
 // A handle to one tween: the way a value of a component goes from where it is to where it
-// should be over some seconds, along an ease. The factories below make and start one (it runs
-// from the next frame step, or at once in the frame it is made); the settings chain:
+// should be over some seconds, along an ease. The factories below make one that runs by
+// itself: in the frame it is made it shows its start value, and it moves on with each frame
+// after. The settings chain:
 //
 //   Tween::Scale(popup.transform(), 1.0f, 0.5f).From(0.0f).SetEase(Ease::BackOut)
 //       .OnComplete([this] { Opened(); });
@@ -56,29 +59,10 @@ class Tween : public TweenControls<Tween> {
                  duration);
   }
 
-  // The alpha of a UI group (anything with alpha() and SetAlpha(float)).
-  template <class Group>
-  requires std::derived_from<Group, Component> && requires(Group& group) {
-    { group.alpha() } -> std::convertible_to<float>;
-    group.SetAlpha(0.0f);
-  }
-  static Tween Fade(Group& group, float to, float duration) {
-    return Float(
-        group, [](Group& g) { return g.alpha(); }, [](Group& g, float v) { g.SetAlpha(v); }, to,
-        duration);
-  }
-
-  // The fill amount of an image (anything with fillAmount() and SetFillAmount(float)).
-  template <class Fillable>
-  requires std::derived_from<Fillable, Component> && requires(Fillable& image) {
-    { image.fillAmount() } -> std::convertible_to<float>;
-    image.SetFillAmount(0.0f);
-  }
-  static Tween Fill(Fillable& image, float to, float duration) {
-    return Float(
-        image, [](Fillable& i) { return i.fillAmount(); },
-        [](Fillable& i, float v) { i.SetFillAmount(v); }, to, duration);
-  }
+  // The alpha of a UI group.
+  static Tween Fade(CanvasGroup& group, float to, float duration);
+  // The fill amount of an image.
+  static Tween Fill(Image& image, float to, float duration);
 
   // Calls `call` after `seconds` (scaled, unless IgnoreTimeScale). Bind it with SetLink when
   // the call reaches into an object that may be destroyed first.
@@ -91,7 +75,8 @@ class Tween : public TweenControls<Tween> {
   // of a game object) and the sequences that tween it. Returns how many were killed.
   static int KillTweensOf(const Object& target);
 
-  // Starts from this value instead of the current one (all three axes for vectors).
+  // Starts from this value instead of the one the target has when the tween starts (a number
+  // goes to all three axes of a vector). Set it before the tween starts.
   Tween From(float value) const;
   Tween From(Vector3 value) const;
   // The shape of the way from start to end.

@@ -71,7 +71,8 @@ class TweenControls {
     return Me();
   }
 
-  // Stops the tween where it is, without completing it or calling back.
+  // Stops the tween where it is, without completing it or calling back. A killed step of a
+  // sequence is skipped; the sequence goes on.
   void Kill() const { TweenManager::Current().Kill(id_); }
 
   // Whether the tween is still to run: not ended, not killed.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -63,7 +64,7 @@ TEST_F(TweenManagerTest, KillingATargetsTweensLeavesThemWhereTheyAreWithoutCompl
 
 TEST_F(TweenManagerTest, KillingAnObjectsTweensKillsThoseOfAllItsComponents) {
   auto& object = Make("Panel");
-  auto& group = object.AddComponent<GroupProbe>();
+  auto& group = object.AddComponent<engine::CanvasGroup>();
   auto& other = Make("Other").transform();
   Tween::Fade(group, 0.0f, 1.0f);
   Tween::Scale(object.transform(), 2.0f, 1.0f);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/Tween.h"
@@ -21,13 +22,13 @@ using TweenSequenceTest = TweenFixture;
 // Scale up 0.3 s, back down 0.3 s, then fade out 0.3 s, all on the default ease.
 struct Feedback {
   engine::Transform* strip;
-  GroupProbe* group;
+  engine::CanvasGroup* group;
   TweenSequence sequence;
 };
 
 Feedback MakeFeedback(bool& completed) {
   auto& object = engine::GameObject::Create("Strip");
-  auto& group = object.AddComponent<GroupProbe>();
+  auto& group = object.AddComponent<engine::CanvasGroup>();
   auto sequence = Tween::Sequence();
   sequence.Append(Tween::Scale(object.transform(), 1.2f, 0.3f));
   sequence.Append(Tween::Scale(object.transform(), 1.0f, 0.3f));
@@ -47,7 +48,7 @@ TEST_P(SequenceAtFrameStep, CompletesAtItsLengthWithinOneFrame) {
 
   EXPECT_EQ(frames, FrameReaching(0.9, step));
   EXPECT_EQ(feedback.strip->localScale(), Vector3::One());
-  EXPECT_EQ(feedback.group->alpha(), 0.0f);
+  EXPECT_EQ(feedback.group->alpha, 0.0f);
   EXPECT_FALSE(feedback.sequence.IsActive());
 }
 

@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "support/TweenFixture.h"
@@ -158,21 +161,22 @@ TEST_F(TweenTest, RestartingLoopsCompleteOnceAfterAllLoops) {
 }
 
 TEST_F(TweenTest, FadesAGroupAndFillsAnImage) {
-  auto& object = Make("Panel");
-  auto& group = object.AddComponent<GroupProbe>();
-  auto& image = object.AddComponent<ImageProbe>();
+  auto& object = GameObject::Create<engine::RectTransform>("Bar");
+  auto& group = object.AddComponent<engine::CanvasGroup>();
+  auto& image = object.AddComponent<engine::Image>();
+  image.fillAmount = 0.0f;
   Tween::Fade(group, 0.0f, 0.4f).SetEase(Ease::Linear);
   Tween::Fill(image, 1.0f, 0.4f).SetEase(Ease::Linear);
 
   Seconds(0.1f);
-  const float alpha = group.alpha();
-  const float fill = image.fillAmount();
+  const float alpha = group.alpha;
+  const float fill = image.fillAmount;
   Seconds(0.3f);
 
   EXPECT_NEAR(alpha, 0.75f, 1e-3f);
   EXPECT_NEAR(fill, 0.25f, 1e-3f);
-  EXPECT_EQ(group.alpha(), 0.0f);
-  EXPECT_EQ(image.fillAmount(), 1.0f);
+  EXPECT_EQ(group.alpha, 0.0f);
+  EXPECT_EQ(image.fillAmount, 1.0f);
 }
 
 TEST_F(TweenTest, SnappingWritesWholeNumbers) {

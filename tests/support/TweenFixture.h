@@ -25,26 +25,6 @@ class NumberProbe : public engine::Component {
   float value_ = 0.0f;
 };
 
-// Stands in for a UI group: alpha() and SetAlpha(float).
-class GroupProbe : public engine::Component {
- public:
-  [[nodiscard]] float alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha; }
-
- private:
-  float alpha_ = 1.0f;
-};
-
-// Stands in for an image: fillAmount() and SetFillAmount(float).
-class ImageProbe : public engine::Component {
- public:
-  [[nodiscard]] float fillAmount() const { return fill_; }
-  void SetFillAmount(float fill) { fill_ = fill; }
-
- private:
-  float fill_ = 0.0f;
-};
-
 // An engine with an empty scene loaded, and helpers to step frames of any length.
 class TweenFixture : public EngineFixture {
  protected:
