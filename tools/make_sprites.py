@@ -391,6 +391,49 @@ def sprite_bar_fill():
     return canvas
 
 
+DIALOG_W, DIALOG_H, DIALOG_RADIUS = 440, 560, 36
+DIALOG_HEADER_H = 112
+SHADOW_BLUR = 18
+
+
+def sprite_dialog():
+    """The body of a dialog at the size it is shown on a 540 x 960 window, so
+    that its corners stay round instead of being stretched."""
+    return rounded_rect(DIALOG_W, DIALOG_H, DIALOG_RADIUS)
+
+
+def sprite_dialog_header():
+    """The dialog's title band: the body's top corners, cut flat below."""
+    canvas = Canvas(DIALOG_W, DIALOG_HEADER_H)
+    hw = DIALOG_W / 2 - 1
+    # A body tall enough that its lower corners fall outside the band.
+    hh = DIALOG_HEADER_H
+
+    def band(x, y):
+        body = rounded_box(x, y, DIALOG_W / 2, hh - 1, hw, hh - 1, DIALOG_RADIUS)
+        return max(body, y - DIALOG_HEADER_H)
+
+    canvas.fill(band, WHITE)
+    return canvas
+
+
+def sprite_dialog_shadow():
+    """A soft blur of the dialog's outline, to lie under it tinted dark."""
+    pad = SHADOW_BLUR * 2
+    width, height = DIALOG_W + 2 * pad, DIALOG_H + 2 * pad
+    canvas = Canvas(width, height)
+    hw, hh = DIALOG_W / 2 - 1, DIALOG_H / 2 - 1
+
+    def colour_at(x, y):
+        d = rounded_box(x, y, width / 2, height / 2, hw, hh, DIALOG_RADIUS)
+        t = max(0.0, min(1.0, 0.5 - d / (2 * SHADOW_BLUR)))
+        return (1.0, 1.0, 1.0, t * t * (3 - 2 * t))
+
+    canvas.shade(colour_at)
+    canvas.dither = True
+    return canvas
+
+
 ICON = 128
 PLAIN_HALF = 56
 BADGE_HALF = 40
@@ -444,6 +487,9 @@ def sprite_background():
 
 SPRITES = {
     "panel.png": sprite_panel,
+    "dialog.png": sprite_dialog,
+    "dialog_header.png": sprite_dialog_header,
+    "dialog_shadow.png": sprite_dialog_shadow,
     "button.png": sprite_button,
     "circle.png": sprite_circle,
     "bar_frame.png": sprite_bar_frame,
