@@ -37,8 +37,5 @@ engine::Routine LoadingPopup::FakeLoadingProcess() {
 }
 
 void LoadingPopup::FillTo(float target, float seconds) {
-  engine::Tween::Float(
-      progressBar.Require(), [](engine::Image& bar) { return bar.fillAmount; },
-      [](engine::Image& bar, float fill) { bar.fillAmount = fill; }, target, seconds)
-      .SetEase(engine::Ease::Linear);
+  engine::Tween::Fill(progressBar.Require(), target, seconds).SetEase(engine::Ease::Linear);
 }
