@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -90,6 +91,8 @@ int Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Headless runs are silent unless the caller picks an audio driver.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Arguments args;
   std::string problem;
   if (!Parse(argc, argv, args, problem)) {
