@@ -89,6 +89,21 @@ TextRasterizer::Picture TextRasterizer::Rasterize(SDL_Renderer* renderer, const 
   if (font == nullptr) {
     return {};
   }
+  Entry entry;
+  entry.renderer = renderer;
+  entry.generation = generation;
+  entry.lastUsedFrame = Time::frameCount();
+  // A text that cannot be drawn is remembered as empty, so that it is reported only once.
+  Entry& stored = pictures_.emplace(key, entry).first->second;
+  if (Measure(text, pixelSize, bold).x <= 0.0f) {
+    return {};  // nothing but line breaks
+  }
+  stored.picture = Draw(renderer, font, text, lineAlignment);
+  return stored.picture;
+}
+
+TextRasterizer::Picture TextRasterizer::Draw(SDL_Renderer* renderer, TTF_Font* font,
+                                             const std::string& text, int lineAlignment) {
   TTF_SetFontWrappedAlign(font, lineAlignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                 : lineAlignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                      : TTF_WRAPPED_ALIGN_LEFT);
@@ -98,19 +113,15 @@ TextRasterizer::Picture TextRasterizer::Rasterize(SDL_Renderer* renderer, const 
     Log::Error("Cannot draw the text '" + text + "': " + TTF_GetError());
     return {};
   }
-  Entry entry;
-  entry.picture = {SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
+  const Picture picture{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
   SDL_FreeSurface(surface);
-  if (entry.picture.texture == nullptr) {
+  if (picture.texture == nullptr) {
     Log::Error("Cannot make a texture of the text '" + text + "': " + SDL_GetError());
     return {};
   }
-  SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(entry.picture.texture, SDL_ScaleModeLinear);
-  entry.renderer = renderer;
-  entry.generation = generation;
-  entry.lastUsedFrame = Time::frameCount();
-  return pictures_.emplace(key, entry).first->second.picture;
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+  return picture;
 }
 
 TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {

@@ -52,6 +52,9 @@ class TextRasterizer : public EngineSystem {
   using Key = std::tuple<std::string, int, bool, int>;
 
   TTF_Font* Font(int pixelSize, bool bold);
+  // A fresh texture of the text; an empty picture (logged) when it cannot be made.
+  static Picture Draw(SDL_Renderer* renderer, TTF_Font* font, const std::string& text,
+                      int lineAlignment);
   void Release(Entry& entry);
   void ForgetUnused();
 

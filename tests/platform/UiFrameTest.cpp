@@ -122,4 +122,16 @@ TEST_F(UiFrameTest, KeepsOneTexturePerTextAndSizeAcrossFrames) {
   EXPECT_EQ(held, 4u);  // one per label
 }
 
+TEST_F(UiFrameTest, TextsWithNothingToDrawLogNothing) {
+  LoadTestScene([] {
+    UiBuilder::MakeCamera();
+    engine::Canvas& canvas = UiBuilder::MakeCanvas();
+    UiBuilder::MakeLabel("Breaks", &canvas.transform(), "\n\n", {100, 100});
+    UiBuilder::MakeLabel("Space", &canvas.transform(), " ", {100, 100});
+    UiBuilder::MakeLabel("Empty", &canvas.transform(), "", {100, 100});
+  });
+  Frames(3);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
 }  // namespace
