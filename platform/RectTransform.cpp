@@ -46,6 +46,11 @@ void RectTransform::SetSizeDelta(Vector2 size) {
 
 void RectTransform::Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition,
                           Vector2 sizeDelta) {
+  // The layout places every child each frame; unchanged places cost nothing.
+  if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && anchoredPosition == anchoredPosition_ &&
+      sizeDelta == sizeDelta_) {
+    return;
+  }
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
   anchoredPosition_ = anchoredPosition;
@@ -82,7 +87,11 @@ Rect RectTransform::rect() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   Vector2 span = ParentRect().Size().Scaled(anchorMax_ - anchorMin_);
-  Axis(sizeDelta_, axis) = size - Axis(span, axis);
+  float& delta = Axis(sizeDelta_, axis);
+  if (delta == size - Axis(span, axis)) {
+    return;
+  }
+  delta = size - Axis(span, axis);
   Refresh();
 }
 
