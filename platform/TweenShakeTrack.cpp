@@ -30,7 +30,8 @@ void TweenShakeTrack::PlanPoints() {
   const float randomness = std::clamp(options_.randomness, 0.0f, 180.0f);
   std::uniform_real_distribution<float> turn(-randomness, randomness);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  const int shakes = std::max(1, static_cast<int>(std::lround(options_.vibrato * duration_)));
+  const int shakes =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(options_.vibrato) * duration_)));
 
   float angle = 360.0f * unit(random);
   points_.assign(1, Vector3{});

@@ -39,7 +39,7 @@ class BouncyPopup : public engine::Component {
 
 // Flies a coin to `target`: a short dip, then the flight, shrinking all the way.
 void MoveCoin(engine::Transform& coin, const engine::Transform& target, float d,
-              std::function<void()> onComplete) {
+              const std::function<void()>& onComplete) {
   Tween::KillTweensOf(coin);
   const Vector3 start = coin.position();
   const Vector3 end = target.position();

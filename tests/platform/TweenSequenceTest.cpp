@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/CanvasGroup.h"
@@ -70,8 +71,7 @@ TEST_P(SequenceAtFrameStep, CarriesTheLeftoverTimeOfAStepIntoTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(FrameSteps, SequenceAtFrameStep,
                          ::testing::Values(1.0f / 60.0f, 1.0f / 7.0f), [](const auto& info) {
-                           return "OneIn" +
-                                  std::to_string(static_cast<int>(1.0f / info.param + 0.5f));
+                           return "OneIn" + std::to_string(std::lround(1.0f / info.param));
                          });
 
 TEST_F(TweenSequenceTest, JoinedStepStartsTogetherWithTheLastAppendedOne) {
