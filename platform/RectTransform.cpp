@@ -127,9 +127,13 @@ void RectTransform::Refresh() {
   RefreshChildren();
 }
 
+void RectTransform::OnParentChanged() {
+  parentRect_ = dynamic_cast<const RectTransform*>(parent());
+  Refresh();
+}
+
 Rect RectTransform::ParentRect() const {
-  const auto* up = dynamic_cast<const RectTransform*>(parent());
-  return up ? up->rect() : Rect{};
+  return parentRect_ ? parentRect_->rect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference() const {

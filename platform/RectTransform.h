@@ -65,7 +65,7 @@ class RectTransform : public Transform {
   void Refresh();
 
  protected:
-  void OnParentChanged() override { Refresh(); }
+  void OnParentChanged() override;
 
  private:
   // The parent's rectangle, or an empty one at the origin when the parent is no UI rectangle.
@@ -80,6 +80,9 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100.0f, 100.0f};
+  // The parent's UI rectangle, or nullptr; kept by OnParentChanged, which every change of
+  // parent goes through, since the layout asks for it very often.
+  const RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace engine
