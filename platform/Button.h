@@ -19,7 +19,7 @@ class Button : public Component {
   ClickEvent onClick;
   bool interactable = true;
   // The picture that shows the pressed and disabled looks; defaults to the graphic on the
-  // button's own object when it starts.
+  // button's own object when it is created.
   Ref<Graphic> targetGraphic;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
