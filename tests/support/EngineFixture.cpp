@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +26,9 @@ std::filesystem::path FreshDirectory() {
 }  // namespace
 
 EngineFixture::EngineFixture() : dataDir_(FreshDirectory()) {
+  // Headless and silent also when the test binary is run by hand, not only under ctest.
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::Log::SetEchoToStderr(false);
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineOptions{.appName = "wordwheel", .dataDirectory = dataDir_.string()});
