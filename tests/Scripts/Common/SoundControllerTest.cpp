@@ -47,7 +47,7 @@ class SoundControllerTest : public EventBusFixture {
  protected:
   SoundControllerTest() { SessionPref::ReadData(); }
 
-  void LoadScene(std::vector<SoundElement> elements = GameClips(), float home = 0.6f) {
+  void LoadScene(const std::vector<SoundElement>& elements = GameClips(), float home = 0.6f) {
     LoadTestScene([this, elements, home] {
       ++builds;
       auto& made = engine::GameObject::Create("SoundController").AddComponent<SoundController>();
@@ -60,8 +60,8 @@ class SoundControllerTest : public EventBusFixture {
   }
 
   // Loads the scene and runs its first frame, in which the controller starts.
-  void Launch(std::vector<SoundElement> elements = GameClips(), float home = 0.6f) {
-    LoadScene(std::move(elements), home);
+  void Launch(const std::vector<SoundElement>& elements = GameClips(), float home = 0.6f) {
+    LoadScene(elements, home);
     Frames(1);
   }
 
