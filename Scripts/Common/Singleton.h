@@ -75,7 +75,14 @@ class Singleton : public engine::Component {
 
   static void CreateInstance() {
     engine::GameObject& singleton = engine::GameObject::Create();
-    _instance = singleton.AddComponent<T>();
+    const engine::Ref<engine::GameObject> made(singleton);
+    singleton.AddComponent<T>();
+    // A component's creation step may destroy its own object (a second sound manager does);
+    // then there is nothing to hold.
+    if (!made) {
+      return;
+    }
+    _instance = singleton.GetComponent<T>();
     singleton.SetName("(singleton) " + engine::TypeName<T>());
     engine::Log::Info("[Singleton] An instance of " + engine::TypeName<T>() +
                       " is needed in the scene, so '" + singleton.ToString() + "' was created.");
