@@ -10,6 +10,7 @@
 #include "Common/EventDispatcher.h"
 #include "Common/EventID.h"
 #include "Common/SoundElement.h"
+#include "Common/Singleton.h"
 #include "Common/SoundType.h"
 #include "Data/SessionPref.h"
 #include "Data/SettingType.h"
@@ -408,3 +409,13 @@ TEST_F(SoundControllerTest, OneMadeByTheSingletonLookupCarriesTheSoundManagerToo
 }
 
 }  // namespace
+
+// A controller made for a lookup, while the run's sound manager lives elsewhere, brings a
+// second manager that takes the new object down with it; the lookup must not hold it.
+TEST_F(SoundControllerTest, ALookupDoesNotHoldAControllerThatDestroyedItself) {
+  LoadTestScene([] { engine::GameObject::Create("Sound").AddComponent<SoundManager>(); });
+
+  EXPECT_EQ(Tovrin::Singleton<SoundController>::Instance(), nullptr);
+  EXPECT_EQ(scene().Count<SoundController>(), 0);
+  EXPECT_EQ(scene().Count<SoundManager>(), 1);
+}
