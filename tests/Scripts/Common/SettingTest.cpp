@@ -53,7 +53,7 @@ class SettingTest : public EventBusFixture {
   // The panel with its three switches, its panel button and its rate button; StartUp reads
   // the saved state first, as in the game.
   void LoadPanel() {
-    LoadTestScene([this] {
+    LoadTestScene([] {
       engine::GameObject::Create("StartUp").AddComponent<StartUp>();
       UiBuilder::MakeCamera();
       engine::Canvas& canvas = UiBuilder::MakeCanvas();
