@@ -198,9 +198,11 @@ void BuildHomeTitle(RectTransform& safeArea) {
   RectTransform& title = RectOf(GameObject::Create<RectTransform>("Title", &safeArea));
   title.Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -380.0f}, {1000.0f, 400.0f});
   MakeLabel("TitleText", title, "Word Wheel", {0.0f, 40.0f}, {1000.0f, 160.0f}, 128.0f,
-            Color::White(), Alignment::MiddleCenter, true);
+            Color::White(), Alignment::MiddleCenter, true)
+      .raycastTarget = false;
   MakeLabel("Tagline", title, "Connect the letters, fill the table", {0.0f, -90.0f},
-            {1000.0f, 80.0f}, 46.0f, Color::White().WithAlpha(0.75f));
+            {1000.0f, 80.0f}, 46.0f, Color::White().WithAlpha(0.75f))
+      .raycastTarget = false;
 }
 
 // --- settings -------------------------------------------------------------------------------
@@ -211,6 +213,8 @@ constexpr float kRowHeight = 190.0f;
 constexpr float kFirstRowY = 201.0f;
 constexpr float kSwitchX = -270.0f;
 constexpr Vector2 kSwitchSize{170.0f, 170.0f};
+// Below the third row, with room to breathe above the dialog's lower edge.
+constexpr float kRateButtonY = kFirstRowY - kRowHeight * 2.5f - 130.0f;
 
 // One switch: its icon is the button, and its name, a child, widens what can be clicked.
 Button& BuildSwitchRow(const std::string& name, const std::string& text, RectTransform& dialog,
@@ -230,9 +234,8 @@ Button& BuildSwitchRow(const std::string& name, const std::string& text, RectTra
 }
 
 Button& BuildRateButton(RectTransform& dialog) {
-  const float y = kFirstRowY - kRowHeight * 2.0f - kRowHeight * 0.5f - 130.0f;
-  Button& rate =
-      MakeButton("RateButton", dialog, LoadSprite("button"), {0.0f, y}, {520.0f, 176.0f}, kRate);
+  Button& rate = MakeButton("RateButton", dialog, LoadSprite("button"), {0.0f, kRateButtonY},
+                            {520.0f, 176.0f}, kRate);
   MakeDecoration("Star", rate.transform(), LoadSprite("icon_rate"), {-150.0f, 2.0f},
                  {96.0f, 96.0f});
   Label& label = MakeLabel("RateLabel", rate.transform(), "Rate us", {40.0f, 0.0f},
