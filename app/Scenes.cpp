@@ -3,4 +3,6 @@
 #include "MainScene.h"
 #include "platform/Engine.h"
 
-void RegisterScenes(engine::Engine& engine) { engine.RegisterScene("Main", BuildMainScene); }
+void RegisterScenes(engine::Engine& engine) {
+  engine.RegisterScene("Main", BuildMainScene);
+}

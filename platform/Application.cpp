@@ -33,15 +33,21 @@ bool SpawnBrowser(const std::string& url) {
 
 }  // namespace
 
-std::string Application::version() { return ENGINE_VERSION; }
+std::string Application::version() {
+  return ENGINE_VERSION;
+}
 
-int Application::targetFrameRate() { return Engine::Current().App().targetFrameRate; }
+int Application::targetFrameRate() {
+  return Engine::Current().App().targetFrameRate;
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
   Engine::Current().App().targetFrameRate = framesPerSecond;
 }
 
-RuntimePlatform Application::platform() { return Engine::Current().App().platform; }
+RuntimePlatform Application::platform() {
+  return Engine::Current().App().platform;
+}
 
 void Application::SetPlatform(RuntimePlatform platform) {
   Engine::Current().App().platform = platform;

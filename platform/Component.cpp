@@ -7,19 +7,29 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
 
-std::string Component::TypeName() const { return TypeNameOf(typeid(*this)); }
+std::string Component::TypeName() const {
+  return TypeNameOf(typeid(*this));
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+  Engine::Current().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopAllOwnedBy(*this); }
+void Component::StopAllRoutines() {
+  Engine::Current().Routines().StopAllOwnedBy(*this);
+}
 
 void Component::Invoke(std::string_view method, float delay) {
   const std::function<void()>* target = FindPublished(method);
@@ -35,7 +45,9 @@ bool Component::IsInvoking(std::string_view method) const {
   return Engine::Current().Invokes().IsPending(*this, method);
 }
 
-void Component::CancelInvoke() { Engine::Current().Invokes().CancelAllOwnedBy(*this); }
+void Component::CancelInvoke() {
+  Engine::Current().Invokes().CancelAllOwnedBy(*this);
+}
 
 const std::function<void()>* Component::FindPublished(std::string_view method) const {
   auto it = published_.find(method);

@@ -45,7 +45,9 @@ Engine& Engine::Current() {
   return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+  return current != nullptr;
+}
 
 PreferenceStore& Engine::Store() {
   if (!store_) {
@@ -61,7 +63,9 @@ void Engine::RegisterScene(std::string name, std::function<void()> build) {
   scenes_[std::move(name)] = std::move(build);
 }
 
-bool Engine::HasScene(const std::string& name) const { return scenes_.contains(name); }
+bool Engine::HasScene(const std::string& name) const {
+  return scenes_.contains(name);
+}
 
 bool Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
@@ -124,8 +128,8 @@ void Engine::Run() {
   auto last = clock::now();
   while (!quitRequested_) {
     const auto frameStart = clock::now();
-    const float delta = std::min(std::chrono::duration<float>(frameStart - last).count(),
-                                 kLongestFrame);
+    const float delta =
+        std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestFrame);
     last = frameStart;
     Step(delta);
     const int fps = app_.targetFrameRate > 0 ? app_.targetFrameRate : kDefaultFrameRate;
@@ -133,6 +137,8 @@ void Engine::Run() {
   }
 }
 
-void Engine::NotifyFocus(bool hasFocus) { Lifecycle::RunFocus(scene_.allComponents_, hasFocus); }
+void Engine::NotifyFocus(bool hasFocus) {
+  Lifecycle::RunFocus(scene_.allComponents_, hasFocus);
+}
 
 }  // namespace engine

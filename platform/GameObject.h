@@ -21,7 +21,7 @@ class GameObject final : public Object {
   // Creates an empty object in the active scene, under `parent` or at the root, with a
   // transform of type TransformT (Transform, or a UI rectangle).
   template <class TransformT = Transform>
-    requires std::is_base_of_v<Transform, TransformT>
+  requires std::is_base_of_v<Transform, TransformT>
   static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr) {
     GameObject& object = CreateEmpty(std::move(name), parent);
     object.InstallTransform(std::make_unique<TransformT>());
@@ -54,8 +54,7 @@ class GameObject final : public Object {
   [[nodiscard]] bool IsPendingDestroy() const;
 
   template <class T, class... Args>
-    requires std::is_base_of_v<Component, T>
-  T& AddComponent(Args&&... args) {
+  requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     Attach(std::move(component));

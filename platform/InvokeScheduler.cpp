@@ -17,9 +17,8 @@ constexpr double kTimeTolerance = 1e-6;
 void InvokeScheduler::Schedule(Component& owner, std::string name, std::function<void()> call,
                                float delay) {
   const Clock& clock = Engine::Current().clock();
-  entries_.push_back(
-      {Ref<Component>(owner), std::move(name), std::move(call), clock.time() + delay,
-       clock.frameCount(), false});
+  entries_.push_back({Ref<Component>(owner), std::move(name), std::move(call), clock.time() + delay,
+                      clock.frameCount(), false});
 }
 
 bool InvokeScheduler::IsPending(const Component& owner, std::string_view name) const {

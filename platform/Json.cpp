@@ -56,11 +56,15 @@ struct JsonWriter::Impl {
 JsonWriter::JsonWriter() : impl_(std::make_unique<Impl>()) {}
 JsonWriter::~JsonWriter() = default;
 
-void JsonWriter::operator()(std::string_view key, const int& value) { impl_->Slot(key) = value; }
+void JsonWriter::operator()(std::string_view key, const int& value) {
+  impl_->Slot(key) = value;
+}
 void JsonWriter::operator()(std::string_view key, const long long& value) {
   impl_->Slot(key) = value;
 }
-void JsonWriter::operator()(std::string_view key, const bool& value) { impl_->Slot(key) = value; }
+void JsonWriter::operator()(std::string_view key, const bool& value) {
+  impl_->Slot(key) = value;
+}
 void JsonWriter::operator()(std::string_view key, const float& value) {
   // Through the shortest text, so 0.6f is written 0.6 and not 0.6000000238418579.
   impl_->Slot(key) = std::stod(Text::Of(value));
@@ -90,7 +94,9 @@ void JsonWriter::BeginArray(std::string_view key) {
   impl_->stack.push_back(&slot);
 }
 
-void JsonWriter::End() { impl_->stack.pop_back(); }
+void JsonWriter::End() {
+  impl_->stack.pop_back();
+}
 
 std::string JsonWriter::Text() const {
   // Broken UTF-8 in a string becomes U+FFFD rather than an exception in the middle of a save.
@@ -184,13 +190,19 @@ bool IsLongLong(const ordered& v) {
   }
   return v.is_number_integer();
 }
-bool IsNumber(const ordered& v) { return v.is_number(); }
+bool IsNumber(const ordered& v) {
+  return v.is_number();
+}
 // A number a float holds; a larger one would turn into infinity.
 bool IsFloat(const ordered& v) {
   return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
-bool IsBoolean(const ordered& v) { return v.is_boolean(); }
-bool IsString(const ordered& v) { return v.is_string(); }
+bool IsBoolean(const ordered& v) {
+  return v.is_boolean();
+}
+bool IsString(const ordered& v) {
+  return v.is_string();
+}
 
 }  // namespace
 
@@ -278,9 +290,13 @@ bool JsonReader::EnterElement(int index) {
   return true;
 }
 
-void JsonReader::Leave() { impl_->stack.pop_back(); }
+void JsonReader::Leave() {
+  impl_->stack.pop_back();
+}
 
-bool JsonReader::Parsed() const { return impl_->parsed; }
+bool JsonReader::Parsed() const {
+  return impl_->parsed;
+}
 
 JsonResult JsonReader::Result() const {
   return impl_->error.empty() ? JsonResult{} : JsonResult{false, impl_->error};

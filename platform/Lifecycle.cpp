@@ -75,7 +75,9 @@ void Lifecycle::Activate(const std::vector<Ref<Component>>& components) {
   }
 }
 
-void Lifecycle::ActivateTree(GameObject& root) { Activate(Collect(root)); }
+void Lifecycle::ActivateTree(GameObject& root) {
+  Activate(Collect(root));
+}
 
 void Lifecycle::DeactivateTree(GameObject& root) {
   Engine& engine = Engine::Current();

@@ -45,16 +45,22 @@ Registry& TheRegistry() {
 
 Object::Object() : id_(TheRegistry().Acquire()) {}
 
-Object::~Object() { TheRegistry().Release(id_); }
+Object::~Object() {
+  TheRegistry().Release(id_);
+}
 
 bool Object::IsAlive(ObjectId id) {
   const Registry& registry = TheRegistry();
-  return id.generation != 0 && id.index < registry.generations.size() &&
-         registry.alive[id.index] && registry.generations[id.index] == id.generation;
+  return id.generation != 0 && id.index < registry.generations.size() && registry.alive[id.index] &&
+         registry.generations[id.index] == id.generation;
 }
 
-void Object::Destroy(GameObject& object) { Engine::Current().ActiveScene().Destroy(object); }
-void Object::Destroy(Component& component) { Engine::Current().ActiveScene().Destroy(component); }
+void Object::Destroy(GameObject& object) {
+  Engine::Current().ActiveScene().Destroy(object);
+}
+void Object::Destroy(Component& component) {
+  Engine::Current().ActiveScene().Destroy(component);
+}
 void Object::DestroyImmediate(GameObject& object) {
   Engine::Current().ActiveScene().DestroyImmediate(object);
 }

@@ -56,7 +56,9 @@ std::filesystem::path PreferenceStore::DefaultDirectory(const std::string& appNa
   return std::filesystem::path(Getenv("HOME")) / ".local" / "share" / appName;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.contains(key);
+}
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
   auto it = values_.find(key);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Preferences::HasKey(std::string_view key) { return Engine::Current().Store().HasKey(key); }
+bool Preferences::HasKey(std::string_view key) {
+  return Engine::Current().Store().HasKey(key);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
   return Engine::Current().Store().GetString(key, fallback);

@@ -18,11 +18,11 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): a missing reference
   Ref(T* target) : id_(target ? target->Id() : ObjectId{}), target_(target) {}  // NOLINT
-  Ref(T& target) : id_(target.Id()), target_(&target) {}                         // NOLINT
+  Ref(T& target) : id_(target.Id()), target_(&target) {}                        // NOLINT
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : id_(other.Id()), target_(other.Unchecked()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : id_(other.Id()), target_(other.Unchecked()) {}  // NOLINT
 
   // The target, or nullptr when it is missing or destroyed.
   [[nodiscard]] T* Get() const { return Object::IsAlive(id_) ? target_ : nullptr; }

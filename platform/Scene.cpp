@@ -77,8 +77,8 @@ void Scene::DestroyImmediate(Component& component) {
     return;
   }
   auto& owned = ref->gameObject().components_;
-  auto it = std::find_if(owned.begin(), owned.end(),
-                         [&](const auto& c) { return c.get() == ref.Get(); });
+  auto it =
+      std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == ref.Get(); });
   if (it != owned.end()) {
     owned.erase(it);
   }
@@ -159,9 +159,13 @@ void Scene::UnloadAllButKept() {
   FlushDestroyed();
 }
 
-Scene::Batch::Batch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
+Scene::Batch::Batch(Scene& scene) : scene_(scene) {
+  ++scene_.batchDepth_;
+}
 
-Scene::Batch::~Batch() { scene_.EndBatch(); }
+Scene::Batch::~Batch() {
+  scene_.EndBatch();
+}
 
 void Scene::EndBatch() {
   if (--batchDepth_ > 0) {

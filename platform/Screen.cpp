@@ -4,8 +4,12 @@
 
 namespace engine {
 
-int Screen::width() { return Engine::Current().App().screenWidth; }
-int Screen::height() { return Engine::Current().App().screenHeight; }
+int Screen::width() {
+  return Engine::Current().App().screenWidth;
+}
+int Screen::height() {
+  return Engine::Current().App().screenHeight;
+}
 
 void Screen::SetSize(int width, int height) {
   Engine::Current().App().screenWidth = width;
@@ -20,6 +24,8 @@ Rect Screen::safeArea() {
   return {0.0f, 0.0f, static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)};
 }
 
-void Screen::SetSafeArea(std::optional<Rect> area) { Engine::Current().App().safeArea = area; }
+void Screen::SetSafeArea(std::optional<Rect> area) {
+  Engine::Current().App().safeArea = area;
+}
 
 }  // namespace engine

@@ -22,15 +22,27 @@ std::string ShortestDecimal(T value) {
   return std::string(buffer, result.ptr);
 }
 
-char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+char16_t FoldAscii(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+}
 
 }  // namespace
 
-std::string Text::Of(bool value) { return value ? "True" : "False"; }
-std::string Text::Of(float value) { return ShortestDecimal(value); }
-std::string Text::Of(double value) { return ShortestDecimal(value); }
-std::string Text::Of(int value) { return std::to_string(value); }
-std::string Text::Of(long long value) { return std::to_string(value); }
+std::string Text::Of(bool value) {
+  return value ? "True" : "False";
+}
+std::string Text::Of(float value) {
+  return ShortestDecimal(value);
+}
+std::string Text::Of(double value) {
+  return ShortestDecimal(value);
+}
+std::string Text::Of(int value) {
+  return std::to_string(value);
+}
+std::string Text::Of(long long value) {
+  return std::to_string(value);
+}
 
 std::u16string Text::ToUtf16(std::string_view utf8) {
   std::u16string out;

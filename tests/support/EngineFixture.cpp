@@ -16,9 +16,9 @@ std::filesystem::path FreshDirectory() {
       c = '_';
     }
   }
-  auto dir = std::filesystem::temp_directory_path() /
-             ("wordwheel-test-" + std::to_string(::getpid()) + "-" +
-              std::to_string(counter++) + "-" + name);
+  auto dir =
+      std::filesystem::temp_directory_path() / ("wordwheel-test-" + std::to_string(::getpid()) +
+                                                "-" + std::to_string(counter++) + "-" + name);
   std::filesystem::remove_all(dir);
   return dir;
 }
@@ -46,7 +46,9 @@ void EngineFixture::Frames(int frames) {
   }
 }
 
-void EngineFixture::Seconds(float seconds) { engine_->Advance(seconds, kStep); }
+void EngineFixture::Seconds(float seconds) {
+  engine_->Advance(seconds, kStep);
+}
 
 void EngineFixture::LoadTestScene(std::function<void()> build) {
   engine_->RegisterScene("Test", std::move(build));
