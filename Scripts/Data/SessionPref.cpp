@@ -73,7 +73,8 @@ bool SessionPref::ReadStoredRecords() {
 }
 
 void SessionPref::StartOver() {
-  _gamePlayData = GamePlayData{};
+  GamePlayData freshGamePlay;
+  _gamePlayData = std::move(freshGamePlay);
   SettingData = ::SettingData{};
   SaveData();
 }
