@@ -1,5 +1,8 @@
 #include "Common/VibrateController.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Data/SessionPref.h"
 #include "Data/SettingType.h"
 #include "platform/Application.h"
@@ -14,6 +17,24 @@ namespace {
 // The class whose static field holds the activity the game runs in.
 constexpr const char* kPlayerClass = "engine.Player";
 
+// seconds x 1000, multiplied in single precision and cut toward zero. Past the 64-bit range,
+// or for no number at all, the plain conversion would be undefined, so it stops at the
+// range's ends and gives 0 for no number.
+std::int64_t WholeMilliseconds(float seconds) {
+  const float milliseconds = seconds * 1000.0f;
+  if (std::isnan(milliseconds)) {
+    return 0;
+  }
+  constexpr float kTwoToThe63 = 9223372036854775808.0f;
+  if (milliseconds >= kTwoToThe63) {
+    return std::numeric_limits<std::int64_t>::max();
+  }
+  if (milliseconds <= -kTwoToThe63) {
+    return std::numeric_limits<std::int64_t>::min();
+  }
+  return static_cast<std::int64_t>(milliseconds);
+}
+
 }  // namespace
 
 void VibrateController::VibrateForSeconds(float seconds, int amplitude) {
@@ -25,7 +46,7 @@ void VibrateController::VibrateForSeconds(float seconds, int amplitude) {
     engine::Vibration::Vibrate();
     return;
   }
-  const auto milliseconds = static_cast<std::int64_t>(seconds * 1000.0f);
+  const std::int64_t milliseconds = WholeMilliseconds(seconds);
   // Declared in this order, the vibrator is released first, then the effect.
   AndroidJavaObject effect = CreateVibrationEffect(milliseconds, amplitude);
   AndroidJavaObject vibrator = GetVibrator();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,13 +75,18 @@ TEST_P(VibrateControllerDurationTest, OnAndroidOneOneShotEffectIsVibratedAndEver
   EXPECT_TRUE(log.Lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, VibrateControllerDurationTest,
-                         ::testing::Values(DurationCase{"WordChecked", 0.2f, 200, "200"},
-                                           DurationCase{"WordMissed", 0.5f, 50, "500"},
-                                           DurationCase{"FractionCutDown", 0.0015f, 200, "1"},
-                                           DurationCase{"AmplitudePassedUnchecked", 0.2f, 1000,
-                                                        "200"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Durations, VibrateControllerDurationTest,
+    ::testing::Values(DurationCase{"WordChecked", 0.2f, 200, "200"},
+                      DurationCase{"WordMissed", 0.5f, 50, "500"},
+                      DurationCase{"FractionCutDown", 0.0015f, 200, "1"},
+                      DurationCase{"AmplitudePassedUnchecked", 0.2f, 1000, "200"},
+                      DurationCase{"NegativeCutTowardZero", -0.0015f, 200, "-1"},
+                      DurationCase{"NotANumberGivesZero", std::nanf(""), 200, "0"},
+                      DurationCase{"PastTheRangeStopsAtItsTop", 1e30f, 200, "9223372036854775807"},
+                      DurationCase{"PastTheRangeStopsAtItsBottom", -1e30f, 200,
+                                   "-9223372036854775808"}),
+    [](const auto& info) { return info.param.name; });
 
 struct FailureCase {
   std::string member;
