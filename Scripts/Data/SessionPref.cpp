@@ -266,7 +266,10 @@ void SessionPref::SetHintRemaining(int number) {
 }
 
 void SessionPref::AddHintRemaining(int number) {
-  _gamePlayData.HintRemaining += number;
+  // Added in unsigned arithmetic, so that a sum past the int range wraps around instead of
+  // being undefined.
+  _gamePlayData.HintRemaining = static_cast<int>(
+      static_cast<unsigned>(_gamePlayData.HintRemaining) + static_cast<unsigned>(number));
   SaveData();
 }
 

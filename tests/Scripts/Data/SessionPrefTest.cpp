@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -459,6 +460,18 @@ TEST_F(SessionPrefTest, AddDayPlayedChallengeIgnoresADayAlreadyListed) {
 
   EXPECT_THAT(SessionPref::GetListDayPlayedChallenge(), ElementsAre(12));
   EXPECT_EQ(writes, 0);
+}
+
+TEST_F(SessionPrefTest, AddHintRemainingWrapsAroundPastTheIntRange) {
+  Launch();
+  SessionPref::SetHintRemaining(std::numeric_limits<int>::max());
+
+  SessionPref::AddHintRemaining(1);
+  EXPECT_EQ(SessionPref::GetHintRemaining(), std::numeric_limits<int>::min());
+
+  SessionPref::AddHintRemaining(-1);
+  EXPECT_EQ(SessionPref::GetHintRemaining(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Saves(), 3);
 }
 
 TEST_F(SessionPrefTest, ListsAndRecordsAreTheLiveOnes) {
