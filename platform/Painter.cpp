@@ -21,6 +21,10 @@ SDL_Color ToSdl(Color color) {
   return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
+SDL_BlendMode ToSdl(Blend blend) {
+  return blend == Blend::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+}
+
 // Reused between calls: drawing happens on the main thread only.
 std::vector<SDL_Vertex>& Scratch() {
   static std::vector<SDL_Vertex> vertices;
@@ -82,8 +86,26 @@ void Painter::DrawTriangles(std::span<const PaintVertex> world, SDL_Texture* tex
   Submit(world.first(world.size() / 3 * 3), true, texture, {});
 }
 
-void Painter::DrawPixelTriangles(std::span<const PaintVertex> pixels, SDL_Texture* texture) {
-  Submit(pixels.first(pixels.size() / 3 * 3), false, texture, {});
+void Painter::DrawPixelTriangles(std::span<const PaintVertex> pixels, SDL_Texture* texture,
+                                 Blend blend) {
+  Submit(pixels.first(pixels.size() / 3 * 3), false, texture, {}, blend);
+}
+
+void Painter::DrawPixelImage(SDL_Texture* texture, Rect source, Rect pixels, Color color,
+                             Blend blend) {
+  if (renderer_ == nullptr || texture == nullptr) {
+    return;
+  }
+  const SDL_Color tint = ToSdl(color);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, ToSdl(blend));
+  const SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
+                      static_cast<int>(source.width), static_cast<int>(source.height)};
+  const SDL_FRect to{pixels.x, pixels.y, pixels.width, pixels.height};
+  const bool whole = source.width <= 0.0f || source.height <= 0.0f;
+  SDL_RenderCopyF(renderer_, texture, whole ? nullptr : &from, &to);
+  trianglesDrawn_ += 2;
 }
 
 std::array<PaintVertex, 4> Painter::QuadVertices(const Quad& corners, SDL_Texture* texture,
@@ -108,7 +130,7 @@ std::array<PaintVertex, 4> Painter::QuadVertices(const Quad& corners, SDL_Textur
 }
 
 void Painter::Submit(std::span<const PaintVertex> vertices, bool inWorld, SDL_Texture* texture,
-                     std::span<const int> indices) {
+                     std::span<const int> indices, Blend blend) {
   if (renderer_ == nullptr || vertices.empty()) {
     return;
   }
@@ -118,10 +140,11 @@ void Painter::Submit(std::span<const PaintVertex> vertices, bool inWorld, SDL_Te
     const Vector2 pixel = inWorld ? WorldToPixel(vertex.position) : vertex.position;
     sdl.push_back({{pixel.x, pixel.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
   }
+  const SDL_BlendMode mode = ToSdl(blend);
   if (texture != nullptr) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, mode);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_RenderGeometry(renderer_, texture, sdl.data(), static_cast<int>(sdl.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
   trianglesDrawn_ += static_cast<int>(indices.empty() ? sdl.size() : indices.size()) / 3;

@@ -28,10 +28,17 @@ struct PaintVertex {
 // then lower-right, upper-right, upper-left.
 using Quad = std::array<Vector2, 4>;
 
+// How what is drawn meets what the target already holds.
+enum class Blend {
+  Alpha,    // laid over it, weighted by alpha
+  Replace,  // written in its place, alpha included
+};
+
 // The one drawing layer over SDL_Renderer for a frame: world renderers and the UI both draw
 // through it. It knows the active camera's world-to-pixel mapping (view centre, half height
-// in world units, the render target's size) and sends everything through SDL_RenderGeometry
-// with alpha blending; colours multiply the texture, and a colour's alpha fades it.
+// in world units, the render target's size) and sends triangles through SDL_RenderGeometry
+// and upright pictures through SDL's copy, blending by alpha unless told otherwise; colours
+// multiply the texture, and a colour's alpha fades it.
 //
 // Two spaces are used:
 //   world  - world units, y up, the camera's view centre in the middle of the target;
@@ -68,8 +75,18 @@ class Painter {
 
   // Triangles, three vertices each (a trailing incomplete one is ignored), in world space.
   void DrawTriangles(std::span<const PaintVertex> world, SDL_Texture* texture = nullptr);
-  // The same in target pixels.
-  void DrawPixelTriangles(std::span<const PaintVertex> pixels, SDL_Texture* texture = nullptr);
+  // The same in target pixels. The software renderer draws two triangles that make an
+  // upright rectangle as one filled rectangle, blending by alpha even when told to replace:
+  // replacing is exact there for opaque colours only.
+  void DrawPixelTriangles(std::span<const PaintVertex> pixels, SDL_Texture* texture = nullptr,
+                          Blend blend = Blend::Alpha);
+
+  // A texture region stretched onto an upright rectangle of target pixels (x and y at its
+  // top-left corner). Unlike the triangles it goes through SDL's copy, which filters by the
+  // texture's scale mode in every renderer: the software renderer's triangles always take
+  // the nearest texel. `source` is as for DrawTexture; it counts as two triangles.
+  void DrawPixelImage(SDL_Texture* texture, Rect source, Rect pixels, Color color = Color::White(),
+                      Blend blend = Blend::Alpha);
 
   // Triangles sent to the renderer by this painter so far.
   [[nodiscard]] int trianglesDrawn() const { return trianglesDrawn_; }
@@ -78,7 +95,7 @@ class Painter {
   std::array<PaintVertex, 4> QuadVertices(const Quad& corners, SDL_Texture* texture, Rect source,
                                           Color color) const;
   void Submit(std::span<const PaintVertex> vertices, bool inWorld, SDL_Texture* texture,
-              std::span<const int> indices);
+              std::span<const int> indices, Blend blend = Blend::Alpha);
 
   SDL_Renderer* renderer_ = nullptr;
   Vector2 viewCentre_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,34 @@ TEST_F(PainterTest, DrawsTriangleListsInWorldAndPixels) {
   EXPECT_EQ(PixelAt(270, 500), (Rgb{0, 255, 0}));
   EXPECT_EQ(PixelAt(5, 5), (Rgb{255, 0, 0}));
   EXPECT_EQ(graphics().lastTriangleCount(), 2);
+}
+
+TEST_F(PainterTest, StretchedPicturesAreFilteredAndBlendedAsAsked) {
+  // Four texels in a row: opaque red twice, then transparent (of red) twice.
+  SDL_Renderer* renderer = window().renderer();
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 1);
+  ASSERT_NE(texture, nullptr);
+  const std::array<Uint32, 4> texels{0xFFFF0000, 0xFFFF0000, 0x00FF0000, 0x00FF0000};
+  SDL_UpdateTexture(texture, nullptr, texels.data(), 16);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  camera->SetBackgroundColor(Color::Hex(0x0000FF));
+  Probe([texture](Painter& p) {
+    // Halved: the middle pixel averages an opaque and a transparent texel.
+    p.DrawPixelImage(texture, {1, 0, 2, 1}, {10, 10, 1, 1});
+    p.DrawPixelImage(texture, {0, 0, 2, 1}, {20, 10, 1, 1}, Color{1, 1, 1, 0.5f});
+    p.DrawPixelImage(texture, {2, 0, 2, 1}, {30, 10, 1, 1}, Color::White(), engine::Blend::Replace);
+  });
+  ASSERT_TRUE(graphics().DrawFrame());
+  const Rgb half = PixelAt(10, 10);
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_NEAR(half.b, 127, 2);
+  const Rgb faded = PixelAt(20, 10);
+  EXPECT_NEAR(faded.r, 128, 2);
+  EXPECT_NEAR(faded.b, 127, 2);
+  EXPECT_EQ(PixelAt(30, 10), (Rgb{255, 0, 0}));  // its colour kept, the frame's blue gone
+  EXPECT_EQ(graphics().lastTriangleCount(), 6);
+  SDL_DestroyTexture(texture);
 }
 
 TEST_F(PainterTest, NothingIsDrawnWithoutAWindow) {
