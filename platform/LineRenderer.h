@@ -17,6 +17,12 @@ namespace engine {
 // bevel at 0); each end gets a round cap, a half circle of numCapVertices + 1 triangles,
 // when numCapVertices is above 0 (a flat end otherwise). A line with no length draws
 // nothing. Points are world positions, or local to the object when not in world space.
+//
+// Lines are drawn smooth and see-through as one piece: the triangles go opaque into an
+// offscreen picture at four times the frame's resolution, which is scaled down and laid over
+// the frame once, faded by the line's alpha. So edges are anti-aliased, pieces that overlap
+// at corners and caps leave neither a seam nor a darker spot, and a line whose start and
+// end alpha differ is faded evenly by their mean.
 class LineRenderer : public Renderer {
  public:
   LineRenderer();
@@ -67,6 +73,11 @@ class LineRenderer : public Renderer {
 
  private:
   [[nodiscard]] std::vector<Vector2> WorldPoints() const;
+  // The triangles with each segment reaching `overlap` world units into the corners and
+  // caps it meets, so that they cover the seam between them.
+  [[nodiscard]] std::vector<PaintVertex> Triangulate(float overlap) const;
+  // The line's colour halfway along, material tint included.
+  [[nodiscard]] Color MeanColor() const;
 
   std::vector<Vector3> positions_;
   bool useWorldSpace_ = true;

@@ -63,7 +63,9 @@ TEST_F(GraphicsTest, SavesAFrameWithASpriteAndALine) {
   line.SetStartColor(Color{0, 1, 0, 1});
   line.SetEndColor(Color{0, 1, 0, 1});
   Frames(1);
-  EXPECT_EQ(graphics().lastTriangleCount(), 2 + 20);
+  // The sprite; the line's triangles, drawn offscreen, its two halvings and the copy laid
+  // over the frame.
+  EXPECT_EQ(graphics().lastTriangleCount(), 2 + 20 + 2 + 2 + 2);
 
   const std::filesystem::path path = dataDir() / "frame.png";
   std::filesystem::create_directories(dataDir());

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Graphics.h"
 #include "platform/LineRenderer.h"
 #include "platform/Material.h"
 #include "platform/Shader.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Window.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -183,6 +193,149 @@ TEST_F(LineRendererTest, WithoutAMaterialTheOwnOneIsTheDefaultSpriteShader) {
 TEST_F(LineRendererTest, UnknownShadersAreEmptyAndLogged) {
   EXPECT_FALSE(Shader::Find("Custom/Glow"));
   EXPECT_TRUE(log.Contains("Shader Custom/Glow not found"));
+}
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// Whether no channel of `a` and `b` differs by more than `tolerance`.
+bool Near(Rgb a, Rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+// Lines drawn into a headless frame over a plain background, 120 pixels per world unit with
+// the world's origin at pixel (270, 480).
+class LineFrameTest : public LineRendererTest {
+ protected:
+  static constexpr Rgb kBackground{0x20, 0x40, 0x80};
+  static constexpr Color kHalfYellow{1.0f, 1.0f, 0.0f, 0.5f};
+  // kHalfYellow laid once over the background.
+  static constexpr Rgb kOnce{144, 160, 64};
+
+  void SetUp() override {
+    ASSERT_TRUE(window().Open({.title = "lines", .width = 540, .height = 960, .headless = true}));
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(4.0f);
+    camera.SetBackgroundColor(Color::Hex(0x204080));
+  }
+
+  engine::Window& window() { return engine().System<engine::Window>(); }
+
+  LineRenderer& HalfYellow(std::vector<Vector3> points, int caps, int corners, float width) {
+    LineRenderer& line = Line(std::move(points), caps, corners, width);
+    line.SetStartColor(kHalfYellow);
+    line.SetEndColor(kHalfYellow);
+    return line;
+  }
+
+  // Draws a frame and reads one pixel of it (top-left origin).
+  Rgb Drawn(int x, int y) {
+    EXPECT_TRUE(engine().System<engine::Graphics>().DrawFrame());
+    return PixelAt(x, y);
+  }
+
+  // One pixel of the frame last drawn (top-left origin).
+  Rgb PixelAt(int x, int y) {
+    std::array<Uint8, 4> bytes{};
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, bytes.data(), 4);
+    return {bytes[0], bytes[1], bytes[2]};
+  }
+};
+
+struct FramePoint {
+  const char* what;
+  int x;
+  int y;
+};
+
+TEST_F(LineFrameTest, AHalfSeeThroughLineHasOneColourWhereverItsPiecesOverlap) {
+  // A V from pixel (90, 420) down to the corner at (270, 540) and up to (450, 420), 36
+  // pixels wide.
+  HalfYellow({{-1.5f, 0.5f, 0}, {0, -0.5f, 0}, {1.5f, 0.5f, 0}}, 8, 8, 0.3f);
+  const Rgb middle = Drawn(180, 480);
+  EXPECT_TRUE(Near(middle, kOnce, 2)) << ::testing::PrintToString(middle);
+  for (const FramePoint& point :
+       {FramePoint{"both segments inside the turn", 270, 528},
+        FramePoint{"segments and corner fan", 270, 540}, FramePoint{"corner fan alone", 270, 552},
+        FramePoint{"segment and cap", 90, 420}, FramePoint{"cap alone", 80, 413},
+        FramePoint{"second segment", 360, 480}}) {
+    SCOPED_TRACE(point.what);
+    EXPECT_TRUE(Near(PixelAt(point.x, point.y), middle, 2))
+        << ::testing::PrintToString(PixelAt(point.x, point.y)) << " against "
+        << ::testing::PrintToString(middle);
+  }
+  EXPECT_EQ(PixelAt(270, 575), kBackground);  // beyond the corner's round
+}
+
+TEST_F(LineFrameTest, EdgesFadeThroughIntermediateColours) {
+  HalfYellow({{-1.5f, 0.5f, 0}, {0, -0.5f, 0}}, 0, 0, 0.3f);
+  Drawn(180, 480);
+  // Down the column through the segment's middle: the slanted edges cross it near rows 458
+  // and 502, between the background and the line's colour.
+  std::vector<int> partial;
+  for (int y = 440; y < 520; ++y) {
+    const int green = PixelAt(180, y).g;
+    if (green > kBackground.g + 8 && green < kOnce.g - 8) {
+      partial.push_back(y);
+    }
+  }
+  ASSERT_FALSE(partial.empty());
+  EXPECT_LT(partial.front(), 480);
+  EXPECT_GT(partial.back(), 480);
+  // Each lies between the two colours, not darkened on the way: its channels are all the
+  // same share of the way from the background to the line.
+  for (int y : partial) {
+    const Rgb edge = PixelAt(180, y);
+    const float share =
+        static_cast<float>(edge.g - kBackground.g) / static_cast<float>(kOnce.g - kBackground.g);
+    const auto between = [share](int from, int to) {
+      return static_cast<int>(
+          std::lround(static_cast<float>(from) + share * static_cast<float>(to - from)));
+    };
+    const Rgb expected{between(kBackground.r, kOnce.r), edge.g, between(kBackground.b, kOnce.b)};
+    EXPECT_TRUE(Near(edge, expected, 3)) << ::testing::PrintToString(edge) << " at row " << y;
+  }
+}
+
+TEST_F(LineFrameTest, ALineReachingPastTheFrameIsDrawnWhereItShows) {
+  HalfYellow({{-100.0f, 0, 0}, {0, 0, 0}}, 0, 0, 0.3f);
+  EXPECT_TRUE(Near(Drawn(100, 480), kOnce, 2)) << ::testing::PrintToString(PixelAt(100, 480));
+  EXPECT_TRUE(Near(PixelAt(0, 480), kOnce, 2)) << ::testing::PrintToString(PixelAt(0, 480));
+  EXPECT_EQ(PixelAt(275, 480), kBackground);  // past the flat end
+}
+
+TEST_F(LineFrameTest, WhatIsDrawnAfterALineStillReachesTheFrame) {
+  HalfYellow({{-1.0f, 1.0f, 0}, {1.0f, 1.0f, 0}}, 8, 8, 0.2f);
+  auto& block = GameObject::Create("Block").AddComponent<engine::SpriteRenderer>();
+  block.SetSprite(
+      engine::Sprite::Load(std::string(WORDWHEEL_TEST_DATA_DIR) + "/sprites/block_200x100.png"));
+  block.SetSortingOrder(1);
+  // The block is red on its left half and blue on its right half.
+  EXPECT_EQ(Drawn(270 - 60, 480), (Rgb{255, 0, 0}));
+  EXPECT_TRUE(Near(PixelAt(270, 360), kOnce, 2));
+}
+
+TEST_F(LineFrameTest, LinesAreStillDrawnAfterTheRendererIsMadeAgain) {
+  HalfYellow({{-1.0f, 0, 0}, {1.0f, 0, 0}}, 8, 8, 0.2f);
+  EXPECT_TRUE(Near(Drawn(270, 480), kOnce, 2));
+  window().Close();
+  ASSERT_TRUE(window().Open({.title = "lines", .width = 540, .height = 960, .headless = true}));
+  EXPECT_TRUE(Near(Drawn(270, 480), kOnce, 2)) << ::testing::PrintToString(PixelAt(270, 480));
+  // A line crossing the frame needs more room offscreen than any before.
+  HalfYellow({{-2.2f, 3.5f, 0}, {2.2f, -3.5f, 0}}, 8, 8, 0.2f);
+  EXPECT_TRUE(Near(Drawn(270 + 132, 480 + 210), kOnce, 2));
+  EXPECT_TRUE(Near(PixelAt(270 - 132, 480 - 210), kOnce, 2));
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
 }
 
 TEST_F(LineRendererTest, PointsCanBeResizedAndSetOneByOne) {

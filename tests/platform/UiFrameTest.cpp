@@ -48,8 +48,9 @@ void BuildFrameScene() {
   line.SetEndWidth(0.18f);
   line.SetNumCapVertices(8);
   line.SetNumCornerVertices(6);
-  line.SetStartColor(Color{1.0f, 0.8f, 0.2f, 1.0f});
-  line.SetEndColor(Color{1.0f, 0.8f, 0.2f, 1.0f});
+  // Half see-through, so the reference shows one even alpha where the line's pieces overlap.
+  line.SetStartColor(Color{1.0f, 0.8f, 0.2f, 0.5f});
+  line.SetEndColor(Color{1.0f, 0.8f, 0.2f, 0.5f});
 
   engine::Canvas& canvas = UiBuilder::MakeCanvas();
   engine::Transform* root = &canvas.transform();
