@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include <SDL.h>
+
 #include "DrawBenchScene.h"
 #include "platform/Canvas.h"
 #include "platform/ContentSizeFitter.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/HorizontalLayoutGroup.h"
@@ -12,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/LayoutRebuilder.h"
 #include "platform/RectTransform.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -49,6 +53,8 @@ void DrawFrames(benchmark::State& state, DrawBenchScene& scene) {
   scene.graphics().DrawFrame();  // the first frame rasterises the texts
   for (auto _ : state) {
     scene.graphics().DrawFrame();
+    // SDL queues drawing until it must; make the frame's work happen inside the timing.
+    SDL_RenderFlush(engine::Engine::Current().System<engine::Window>().renderer());
   }
   state.counters["triangles"] = scene.graphics().lastTriangleCount();
 }
