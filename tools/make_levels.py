@@ -86,6 +86,9 @@ OFFENSIVE = """
 # Words whose WordNet entry would mislead a player: short forms, symbols,
 # interjections, contractions without their apostrophe, Latin, and words
 # whose most frequent sense is far from what the player has in mind.
+# Dictionary phrasing a player would stumble over, and what the clue says instead.
+PLAIN_WORDING = {" without specification": ", no matter which"}
+
 MISLEADING = """
     abs ads aah ahh ahem ugh hmm eek ooh oho pah pooh tut tsk shh huh nah
     yep yup abb aft alb ami ana ani ate bis cis dis ens eta ifs ins its mis
@@ -425,6 +428,8 @@ def clean_gloss(gloss):
         return None
     if not re.fullmatch(r"[A-Za-z][A-Za-z0-9 ,.'/%-]*", text):
         return None
+    for formal, plain in PLAIN_WORDING.items():
+        text = text.replace(formal, plain)
     return text[0].upper() + text[1:]
 
 
