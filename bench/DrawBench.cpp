@@ -2,13 +2,9 @@
 
 #include <vector>
 
-#include <SDL.h>
-
 #include "DrawBenchScene.h"
-#include "platform/Engine.h"
 #include "platform/Graphics.h"
 #include "platform/Physics2D.h"
-#include "platform/Window.h"
 
 namespace {
 
@@ -36,9 +32,7 @@ void BM_DrawFrameOf50SpritesAnd20Lines(benchmark::State& state) {
   scene.AddSprites(50);
   scene.AddLines(20);
   for (auto _ : state) {
-    scene.graphics().DrawFrame();
-    // SDL queues drawing until it must; make the frame's work happen inside the timing.
-    SDL_RenderFlush(engine::Engine::Current().System<engine::Window>().renderer());
+    scene.DrawFinishedFrame();
   }
   state.counters["triangles"] = scene.graphics().lastTriangleCount();
 }

@@ -4,6 +4,8 @@
 #include <numbers>
 #include <string>
 
+#include <SDL.h>
+
 #include "platform/Camera.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/GameObject.h"
@@ -38,6 +40,11 @@ DrawBenchScene::~DrawBenchScene() = default;
 
 engine::Graphics& DrawBenchScene::graphics() {
   return engine_->System<engine::Graphics>();
+}
+
+void DrawBenchScene::DrawFinishedFrame() {
+  graphics().DrawFrame();
+  SDL_RenderFlush(engine_->System<engine::Window>().renderer());
 }
 
 engine::Vector2 DrawBenchScene::OnWheel(int index, int count, float radius) {

@@ -26,6 +26,9 @@ class DrawBenchScene {
 
   [[nodiscard]] engine::Engine& engine() { return *engine_; }
   [[nodiscard]] engine::Graphics& graphics();
+  // Draws one frame and waits for SDL's queued drawing to be done, so that a timing of it
+  // holds the frame's whole work.
+  void DrawFinishedFrame();
   // Whether the window opened; drawing benchmarks skip themselves otherwise.
   [[nodiscard]] bool HasWindow() const { return hasWindow_; }
 

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include <SDL.h>
-
 #include "DrawBenchScene.h"
 #include "platform/Canvas.h"
 #include "platform/ContentSizeFitter.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/HorizontalLayoutGroup.h"
@@ -15,7 +12,6 @@
 #include "platform/Label.h"
 #include "platform/LayoutRebuilder.h"
 #include "platform/RectTransform.h"
-#include "platform/Window.h"
 
 namespace {
 
@@ -52,9 +48,7 @@ void AddLabels(engine::Canvas& canvas) {
 void DrawFrames(benchmark::State& state, DrawBenchScene& scene) {
   scene.graphics().DrawFrame();  // the first frame rasterises the texts
   for (auto _ : state) {
-    scene.graphics().DrawFrame();
-    // SDL queues drawing until it must; make the frame's work happen inside the timing.
-    SDL_RenderFlush(engine::Engine::Current().System<engine::Window>().renderer());
+    scene.DrawFinishedFrame();
   }
   state.counters["triangles"] = scene.graphics().lastTriangleCount();
 }

@@ -86,8 +86,8 @@ OFFENSIVE = """
 # Words whose WordNet entry would mislead a player: short forms, symbols,
 # interjections, contractions without their apostrophe, Latin, and words
 # whose most frequent sense is far from what the player has in mind.
-# Dictionary phrasing a player would stumble over, and what the clue says instead.
-PLAIN_WORDING = {" without specification": ", no matter which"}
+# Dictionary phrasing a player would stumble over (patterns), and what the clue says instead.
+PLAIN_WORDING = {r" without spec\w+": ", no matter which"}
 
 MISLEADING = """
     abs ads aah ahh ahem ugh hmm eek ooh oho pah pooh tut tsk shh huh nah
@@ -429,7 +429,7 @@ def clean_gloss(gloss):
     if not re.fullmatch(r"[A-Za-z][A-Za-z0-9 ,.'/%-]*", text):
         return None
     for formal, plain in PLAIN_WORDING.items():
-        text = text.replace(formal, plain)
+        text = re.sub(formal, plain, text)
     return text[0].upper() + text[1:]
 
 
