@@ -89,22 +89,21 @@ void Window::Close() {
   }
 }
 
-int Window::pixelWidth() const {
+Vector2 Window::PixelSize() const {
   int w = 0;
   int h = 0;
   if (renderer_ != nullptr) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
   }
-  return w;
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+int Window::pixelWidth() const {
+  return static_cast<int>(PixelSize().x);
 }
 
 int Window::pixelHeight() const {
-  int w = 0;
-  int h = 0;
-  if (renderer_ != nullptr) {
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-  }
-  return h;
+  return static_cast<int>(PixelSize().y);
 }
 
 void Window::SyncScreenSize() {

@@ -49,6 +49,7 @@ class Window : public EngineSystem {
   [[nodiscard]] static unsigned rendererGeneration();
 
  private:
+  [[nodiscard]] Vector2 PixelSize() const;
   void SyncScreenSize();
   void HandleWindowEvent(const SDL_Event& event);
   void ForwardPointer(const SDL_Event& event);
