@@ -1,7 +1,7 @@
 #include "Scenes.h"
 
 #include "MainScene.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene("Main", BuildMainScene);

@@ -1,8 +1,8 @@
 #include <SDL.h>
 
 #include "Scenes.h"
-#include "platform/Engine.h"
-#include "platform/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Window.h"
 
 int main(int /*argc*/, char* /*argv*/[]) {
   engine::Engine engine({.appName = "wordwheel", .dataDirectory = {}});

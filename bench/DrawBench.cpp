@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "DrawBenchScene.h"
-#include "platform/Graphics.h"
-#include "platform/Physics2D.h"
+#include "platform/render/Graphics.h"
+#include "platform/physics/Physics2D.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 
 #include <SDL.h>
 
-#include "platform/Camera.h"
-#include "platform/CircleCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Graphics.h"
-#include "platform/LineRenderer.h"
-#include "platform/Log.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Window.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Vector2.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Vector2.h"
 
 namespace engine {
 class CircleCollider2D;

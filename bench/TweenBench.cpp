@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "DrawBenchScene.h"
-#include "platform/Canvas.h"
-#include "platform/ContentSizeFitter.h"
-#include "platform/GameObject.h"
-#include "platform/Graphics.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/LayoutRebuilder.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "Common/SoundController.h"
 #include "Common/SoundType.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 void BaseButton::OnCreate() {
   button = gameObject().GetComponent<engine::Button>();

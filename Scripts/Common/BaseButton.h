@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/ClickEvent.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ClickEvent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 // Gives the button on its own object the click sound. Every BaseButton adds the same shared
 // handler to its button's click, as a run-time listener, so it runs after the handlers the

@@ -1,7 +1,7 @@
 #include "Common/CameraController.h"
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
 
 void CameraController::OnCreate() {
   camera = gameObject().GetComponent<engine::Camera>();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 // Sizes the orthographic camera on its object, at creation and in every frame, so that the view
 // shows no more than `sceneWidth` across and `sceneHeight` up and down: the scene's rectangle

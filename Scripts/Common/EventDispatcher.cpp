@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Text.h"
+#include "platform/core/Transform.h"
 
 std::map<EventID, EventDispatcher::ListenerList> EventDispatcher::eventListeners;
 

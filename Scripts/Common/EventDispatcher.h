@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Common/EventID.h"
-#include "platform/MissingReferenceError.h"
-#include "platform/Object.h"
-#include "platform/TypeName.h"
+#include "platform/core/MissingReferenceError.h"
+#include "platform/core/Object.h"
+#include "platform/core/TypeName.h"
 
 // The game's event bus. A component posts an EventID with one untyped payload and every
 // listener registered for that event runs at once, in registration order; then the bus logs

@@ -1,8 +1,8 @@
 #include "Common/ImmersiveModeFix.h"
 
-#include "platform/Application.h"
-#include "platform/android/AndroidJavaClass.h"
-#include "platform/android/AndroidJavaObject.h"
+#include "platform/device/Application.h"
+#include "platform/device/android/AndroidJavaClass.h"
+#include "platform/device/android/AndroidJavaObject.h"
 
 using engine::AndroidJavaClass;
 using engine::AndroidJavaObject;

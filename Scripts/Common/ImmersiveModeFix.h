@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Puts the Android window into sticky immersive full-screen mode whenever the app gains
 // focus, since the system brings its bars back while the app is away. Elsewhere there is no

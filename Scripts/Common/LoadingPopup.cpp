@@ -1,10 +1,10 @@
 #include "Common/LoadingPopup.h"
 
-#include "platform/Ease.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "platform/tween/Ease.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Ref.h"
+#include "platform/time/Routine.h"
 
 // The loading screen over the first moments of the scene. Its bar measures nothing: it fills
 // on a fixed timetable of 0.1 s steps for `duration` seconds, tops up to full, and then the

@@ -1,7 +1,7 @@
 #include "Common/SafeAreaFitter.h"
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
 
 using engine::Rect;
 using engine::RectTransform;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Rect.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/core/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
 
 // Keeps the UI rectangle of its object inside the screen's safe area (the part not covered by
 // notches, rounded corners or system bars), with extra paddings in screen pixels. It fits when

@@ -1,7 +1,7 @@
 #include "Common/SceneManager.h"
 
 #include "Common/EventDispatcher.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 void SceneManager::LoadSceneAgain() {
   engine::Engine& engine = engine::Engine::Current();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Restarts the game by loading the active scene anew; a control in the scene can be bound to
 // LoadSceneAgain.

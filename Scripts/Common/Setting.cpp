@@ -1,12 +1,12 @@
 #include "Common/Setting.h"
 
 #include "Data/SessionPref.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/MissingReferenceError.h"
-#include "platform/Text.h"
-#include "platform/TypeName.h"
+#include "platform/device/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/core/MissingReferenceError.h"
+#include "platform/core/Text.h"
+#include "platform/core/TypeName.h"
 
 void Setting::OnCreate() {
   // The button may outlive the panel; a click then reports the missing panel instead of

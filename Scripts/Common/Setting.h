@@ -4,12 +4,12 @@
 #include <string>
 
 #include "Data/SettingType.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
 
 // The settings panel. It shows the three saved switches (music, sound effects, vibration) on
 // buttons whose images carry an on or an off sprite, flips them through SessionPref, opens and

@@ -3,13 +3,13 @@
 #include <mutex>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/HideFlags.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/TypeName.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/HideFlags.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeName.h"
 
 namespace Tovrin {
 

@@ -3,12 +3,12 @@
 #include "Common/EventDispatcher.h"
 #include "Data/SessionPref.h"
 #include "Data/SettingType.h"
-#include "platform/AudioClip.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PlayOptions.h"
-#include "platform/SoundManager.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/audio/PlayOptions.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/core/Text.h"
 
 using engine::AudioSource;
 using engine::AudioTrack;

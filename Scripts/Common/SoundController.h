@@ -8,8 +8,8 @@
 #include "Common/Singleton.h"
 #include "Common/SoundElement.h"
 #include "Common/SoundType.h"
-#include "platform/AudioSource.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class AudioClip;

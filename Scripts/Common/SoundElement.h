@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Common/SoundType.h"
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 // One entry of the sound controller's clip list: the clip that plays for one sound type. The
 // scene fills the list; several entries may name the same type, and the first one counts.

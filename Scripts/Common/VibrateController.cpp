@@ -5,9 +5,9 @@
 
 #include "Data/SessionPref.h"
 #include "Data/SettingType.h"
-#include "platform/Application.h"
-#include "platform/Vibration.h"
-#include "platform/android/AndroidJavaClass.h"
+#include "platform/device/Application.h"
+#include "platform/device/Vibration.h"
+#include "platform/device/android/AndroidJavaClass.h"
 
 using engine::AndroidJavaClass;
 using engine::AndroidJavaObject;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Common/Singleton.h"
-#include "platform/android/AndroidJavaObject.h"
+#include "platform/device/android/AndroidJavaObject.h"
 
 // Makes the device vibrate for a given time at a given strength: on Android through the
 // system vibrator with a one-shot effect, elsewhere with the engine's default vibration, which

@@ -4,10 +4,10 @@
 
 #include "Common/EventDispatcher.h"
 #include "Data/DataConstance.h"
-#include "platform/Application.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/device/Application.h"
+#include "platform/storage/Json.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
 
 namespace {
 

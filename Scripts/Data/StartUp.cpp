@@ -1,7 +1,7 @@
 #include "Data/StartUp.h"
 
 #include "Data/SessionPref.h"
-#include "platform/Application.h"
+#include "platform/device/Application.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 // Loads the saved player state when the scene is created, before anything reads it, and sets
 // the frame rate the game runs at.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "GamePlay/LevelDataWrapper.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/storage/Json.h"
+#include "platform/core/Log.h"
 
 namespace {
 

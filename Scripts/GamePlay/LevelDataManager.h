@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GamePlay/LevelData.h"
-#include "platform/Component.h"
-#include "platform/TextAsset.h"
+#include "platform/core/Component.h"
+#include "platform/storage/TextAsset.h"
 
 // Holds every level of the game. At creation it reads the level file assigned to `jsonFile`
 // into `levels` and logs level 1 as a check; afterwards the table and the wheel look levels

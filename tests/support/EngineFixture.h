@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 // A fresh engine per test, with its own empty data directory and the log captured. Frames
 // are stepped at a fixed 1/60 s.

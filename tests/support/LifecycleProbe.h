@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Text.h"
 
 // The shared record of lifecycle steps, as "Name.Step" lines. Held by pointer so that the
 // probes may still write to it while the engine tears the scene down after a test.

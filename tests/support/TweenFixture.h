@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/TweenManager.h"
-#include "platform/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/core/Vector3.h"
 #include "support/EngineFixture.h"
 
 // A component with one number behind a getter and a setter, the way UI classes hold theirs;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
 
 namespace engine {
 class Button;

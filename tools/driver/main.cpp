@@ -3,7 +3,7 @@
 //   wordwheel-driver [--size 540x960] [--scene Main] [SCRIPT]
 //
 // The script (a file, or standard input without one) holds one step a line; see
-// platform/HeadlessDriver.h for the steps. Each log line goes to standard output as
+// platform/driver/HeadlessDriver.h for the steps. Each log line goes to standard output as
 // "info: TEXT", "warning: TEXT" or "error: TEXT". The exit code is 0 when every step ran, 1
 // when a step failed (an unknown step, a bad argument, a name that matches no active object)
 // and 2 for a bad command line. Saved data goes where the game keeps it, or to
@@ -17,9 +17,9 @@
 #include <string>
 
 #include "Scenes.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessDriver.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/driver/HeadlessDriver.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "Common/SoundType.h"
 #include "Data/SessionPref.h"
 #include "Data/SettingType.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "support/EventBusFixture.h"
 
 using engine::AudioSource;

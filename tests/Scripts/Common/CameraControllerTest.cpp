@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/device/Screen.h"
 #include "support/EngineFixture.h"
 
 using engine::Camera;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/android/AndroidBridgeRecorder.h"
+#include "platform/device/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/android/AndroidBridgeRecorder.h"
 #include "support/EngineFixture.h"
 
 using engine::AndroidBridgeRecorder;

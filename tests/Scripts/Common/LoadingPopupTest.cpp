@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Common/SceneManager.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/time/Time.h"
 #include "support/EventBusFixture.h"
 #include "support/UiBuilder.h"
 

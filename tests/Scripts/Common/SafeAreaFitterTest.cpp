@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Rect.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
-#include "platform/Screen.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Ref.h"
+#include "platform/device/Screen.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
 #include "support/EngineFixture.h"
 
 using engine::Canvas;

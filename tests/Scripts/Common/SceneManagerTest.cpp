@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Common/EventDispatcher.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "support/EventBusFixture.h"
 
 using ::testing::ElementsAre;

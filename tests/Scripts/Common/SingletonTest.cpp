@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/HideFlags.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/HideFlags.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "support/EngineFixture.h"
 
 using engine::LogLevel;

@@ -14,12 +14,12 @@
 #include "Common/SoundType.h"
 #include "Data/SessionPref.h"
 #include "Data/SettingType.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
-#include "platform/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/audio/SoundManager.h"
 #include "support/EventBusFixture.h"
 
 using engine::AudioClip;

@@ -8,11 +8,11 @@
 
 #include "Data/SessionPref.h"
 #include "Data/SettingType.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Vibration.h"
-#include "platform/android/AndroidBridgeRecorder.h"
-#include "platform/android/AndroidJavaException.h"
+#include "platform/device/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Vibration.h"
+#include "platform/device/android/AndroidBridgeRecorder.h"
+#include "platform/device/android/AndroidJavaException.h"
 #include "support/EngineFixture.h"
 
 using engine::AndroidBridgeRecorder;

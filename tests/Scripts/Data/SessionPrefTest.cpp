@@ -11,10 +11,10 @@
 
 #include "Common/EventDispatcher.h"
 #include "Data/DataConstance.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/device/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
 #include "support/EventBusFixture.h"
 
 using engine::LogLevel;

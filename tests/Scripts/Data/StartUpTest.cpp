@@ -7,9 +7,9 @@
 
 #include "Data/DataConstance.h"
 #include "Data/SessionPref.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Preferences.h"
+#include "platform/device/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/storage/Preferences.h"
 #include "support/EventBusFixture.h"
 
 using ::testing::Each;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GamePlay/LevelDataManager.h"
-#include "platform/GameObject.h"
-#include "platform/TextAsset.h"
+#include "platform/core/GameObject.h"
+#include "platform/storage/TextAsset.h"
 #include "support/EngineFixture.h"
 
 // Checks the shipped level file against the rules the game and its players rely on, so that

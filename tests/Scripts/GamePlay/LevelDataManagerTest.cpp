@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/TextAsset.h"
+#include "platform/core/GameObject.h"
+#include "platform/storage/TextAsset.h"
 #include "support/EngineFixture.h"
 
 using engine::LogLevel;

@@ -1,0 +1,82 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+namespace {
+
+// The mixer's samples are signed 16-bit, interleaved by channel (see AudioSystem).
+constexpr int kChannels = AudioSystem::kChannels;
+
+// A copy of `source` played `pitch` times as fast, by linear interpolation between frames.
+Mix_Chunk* Resample(const Mix_Chunk& source, float pitch) {
+  const auto* in = reinterpret_cast<const std::int16_t*>(source.abuf);
+  const std::size_t inFrames = source.alen / (kChannels * sizeof(std::int16_t));
+  const auto outFrames =
+      std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(inFrames) / pitch));
+  const std::size_t bytes = outFrames * kChannels * sizeof(std::int16_t);
+  auto* out = static_cast<std::int16_t*>(SDL_malloc(bytes));
+  for (std::size_t frame = 0; frame < outFrames && inFrames > 0; ++frame) {
+    const double at = static_cast<double>(frame) * pitch;
+    const std::size_t first = std::min(static_cast<std::size_t>(at), inFrames - 1);
+    const std::size_t second = std::min(first + 1, inFrames - 1);
+    const double mix = at - static_cast<double>(first);
+    for (int c = 0; c < kChannels; ++c) {
+      const double a = in[first * kChannels + c];
+      const double b = in[second * kChannels + c];
+      out[frame * kChannels + c] = static_cast<std::int16_t>(std::lround(a + (b - a) * mix));
+    }
+  }
+  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+  chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
+  chunk->abuf = reinterpret_cast<Uint8*>(out);
+  chunk->alen = static_cast<Uint32>(bytes);
+  chunk->volume = MIX_MAX_VOLUME;
+  return chunk;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  return Engine::Current().System<AudioSystem>().LoadClip(path);
+}
+
+AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, float length)
+    : path_(std::move(path)), chunk_(chunk), length_(length) {}
+
+AudioClip::~AudioClip() {
+  Release();
+}
+
+Mix_Chunk* AudioClip::ChunkFor(float pitch) {
+  if (chunk_ == nullptr || pitch == 1.0f) {
+    return chunk_;
+  }
+  if (auto made = pitched_.find(pitch); made != pitched_.end()) {
+    return made->second;
+  }
+  Mix_Chunk* resampled = Resample(*chunk_, pitch);
+  pitched_.emplace(pitch, resampled);
+  return resampled;
+}
+
+void AudioClip::Release() {
+  for (auto& [pitch, chunk] : pitched_) {
+    Mix_FreeChunk(chunk);
+  }
+  pitched_.clear();
+  if (chunk_ != nullptr) {
+    Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class AudioClip;
+class SoundManager;
+
+// The mixer device behind the sound manager: opens SDL_mixer on first use (falling back to
+// SDL's silent dummy driver when there is no audio device), caches decoded clips by path,
+// hands mixer channels to sources and remembers which sound manager is the one of the run.
+// It closes the mixer when the engine ends, after every component is gone.
+class AudioSystem : public EngineSystem {
+ public:
+  // Samples per second and channels of the mixer; clips are decoded to this format.
+  static constexpr int kFrequency = 44100;
+  static constexpr int kChannels = 2;
+
+  AudioSystem() = default;
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Opens the mixer unless it is open; false when even the dummy driver failed (logged once).
+  bool EnsureOpen();
+  [[nodiscard]] bool isOpen() const { return open_; }
+  // The SDL audio driver in use ("pulseaudio", "dummy"...), empty while closed.
+  [[nodiscard]] std::string driverName() const;
+
+  // The cached clip for `path`, loading it on first use; nullptr when it cannot be loaded.
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+
+  // A mixer channel that plays nothing, now owned by `owner`; -1 when the mixer is closed.
+  int ClaimChannel(ObjectId owner);
+  // Whether `owner` still holds `channel` (another source may have claimed it since).
+  [[nodiscard]] bool Owns(int channel, ObjectId owner) const;
+
+  // The sound manager of this run, or nullptr before there is one or once it is destroyed.
+  [[nodiscard]] SoundManager* manager() const { return manager_.Get(); }
+  void SetManager(SoundManager& manager);
+
+ private:
+  bool TryOpen();
+  void OpenDummy();
+
+  bool open_ = false;
+  bool triedToOpen_ = false;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::vector<ObjectId> channelOwners_;
+  Ref<SoundManager> manager_;
+};
+
+}  // namespace engine

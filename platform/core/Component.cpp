@@ -1,0 +1,57 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
+
+std::string Component::TypeName() const {
+  return TypeNameOf(typeid(*this));
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return Engine::Current().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+  Engine::Current().Routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+  Engine::Current().Routines().StopAllOwnedBy(*this);
+}
+
+void Component::Invoke(std::string_view method, float delay) {
+  const std::function<void()>* target = FindPublished(method);
+  if (target == nullptr) {
+    Log::Error("Invoke: " + TypeName() + " publishes no method named '" + std::string(method) +
+               "'");
+    return;
+  }
+  Engine::Current().Invokes().Schedule(*this, std::string(method), *target, delay);
+}
+
+bool Component::IsInvoking(std::string_view method) const {
+  return Engine::Current().Invokes().IsPending(*this, method);
+}
+
+void Component::CancelInvoke() {
+  Engine::Current().Invokes().CancelAllOwnedBy(*this);
+}
+
+const std::function<void()>* Component::FindPublished(std::string_view method) const {
+  auto it = published_.find(method);
+  return it == published_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "platform/core/Lifecycle.h"
+
+#include <exception>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+void CollectInto(GameObject& object, std::vector<Ref<Component>>& out) {
+  for (const auto& component : object.components()) {
+    out.emplace_back(component.get());
+  }
+  for (const auto& child : object.children()) {
+    CollectInto(*child, out);
+  }
+}
+
+void CollectPostOrder(GameObject& object, std::vector<Ref<GameObject>>& out) {
+  for (const auto& child : object.children()) {
+    CollectPostOrder(*child, out);
+  }
+  out.emplace_back(&object);
+}
+
+bool Live(const Ref<Component>& component) {
+  Component* c = component.Get();
+  return c != nullptr && c->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+void Lifecycle::Guard(const Ref<Component>& component, std::string_view step,
+                      const std::function<void()>& stepBody) {
+  try {
+    stepBody();
+  } catch (...) {
+    ReportFailure(component, step);
+  }
+}
+
+void Lifecycle::ReportFailure(const Ref<Component>& component, std::string_view step) {
+  std::string what = "unknown error";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::string owner;
+  if (Component* c = component.Get()) {
+    owner = " of " + c->TypeName() + " on '" + c->name() + "'";
+  } else if (component.Id().generation != 0) {
+    owner = " of a destroyed component";
+  }
+  Log::Error(std::string(step) + owner + " failed: " + what);
+}
+
+void Lifecycle::Activate(const std::vector<Ref<Component>>& components) {
+  for (const Ref<Component>& ref : components) {
+    if (!Live(ref) || ref->created_) {
+      continue;
+    }
+    ref->created_ = true;
+    Guard(ref, "creation step", [&] { ref->OnCreate(); });
+  }
+  for (const Ref<Component>& ref : components) {
+    if (!Live(ref) || !ref->created_ || ref->shown_) {
+      continue;
+    }
+    ref->shown_ = true;
+    Guard(ref, "shown step", [&] { ref->OnShow(); });
+  }
+}
+
+void Lifecycle::ActivateTree(GameObject& root) {
+  Activate(Collect(root));
+}
+
+void Lifecycle::DeactivateTree(GameObject& root) {
+  Engine& engine = Engine::Current();
+  for (const Ref<Component>& ref : Collect(root)) {
+    Component* c = ref.Get();
+    if (c == nullptr || !c->shown_) {
+      continue;
+    }
+    c->shown_ = false;
+    engine.Routines().StopAllOwnedBy(*c);
+    Guard(ref, "hidden step", [&] { ref->OnHide(); });
+  }
+}
+
+void Lifecycle::DestroyTree(GameObject& root) {
+  std::vector<Ref<GameObject>> objects;
+  CollectPostOrder(root, objects);
+  for (const Ref<GameObject>& object : objects) {
+    if (object) {
+      object->destroying_ = true;
+    }
+  }
+  for (const Ref<GameObject>& object : objects) {
+    if (!object) {
+      continue;
+    }
+    std::vector<Ref<Component>> components;
+    for (const auto& component : object->components()) {
+      components.emplace_back(component.get());
+    }
+    for (const Ref<Component>& ref : components) {
+      if (ref) {
+        DestroyOne(*ref);
+      }
+    }
+  }
+}
+
+void Lifecycle::DestroyOne(Component& component) {
+  if (component.destroying_) {
+    return;
+  }
+  component.destroying_ = true;
+  Ref<Component> ref(component);
+  Engine::Current().Routines().StopAllOwnedBy(component);
+  if (component.shown_) {
+    component.shown_ = false;
+    Guard(ref, "hidden step", [&] { ref->OnHide(); });
+  }
+  if (ref && ref->created_) {
+    Guard(ref, "destroy step", [&] { ref->OnDestroy(); });
+  }
+}
+
+void Lifecycle::RunFrame(const std::vector<Ref<Component>>& components) {
+  // Components added during this frame wait for the next one.
+  const size_t count = components.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Ref<Component> ref = components[i];
+    if (!Live(ref) || !ref->created_ || ref->started_ || ref->destroying_) {
+      continue;
+    }
+    ref->started_ = true;
+    Guard(ref, "start step", [&] { ref->OnStart(); });
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const Ref<Component> ref = components[i];
+    if (!Live(ref) || !ref->started_ || ref->destroying_) {
+      continue;
+    }
+    Guard(ref, "per-frame step", [&] { ref->OnUpdate(); });
+  }
+}
+
+void Lifecycle::RunFocus(const std::vector<Ref<Component>>& components, bool hasFocus) {
+  const size_t count = components.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Ref<Component> ref = components[i];
+    if (!Live(ref) || !ref->created_ || ref->destroying_) {
+      continue;
+    }
+    Guard(ref, "focus step", [&] { ref->OnFocus(hasFocus); });
+  }
+}
+
+std::vector<Ref<Component>> Lifecycle::Collect(GameObject& root) {
+  std::vector<Ref<Component>> out;
+  CollectInto(root, out);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/Touch.h"
+#include "platform/core/Vector2.h"
+
+namespace engine {
+
+// One change of the pointer as the window (or a test) reports it.
+struct PointerEvent {
+  enum class Kind { Press, Move, Release, Cancel };
+  enum class Source { Mouse, Touch };
+
+  Kind kind = Kind::Press;
+  Source source = Source::Mouse;
+  // The mouse button (0 left, 1 right, 2 middle) or the finger's id.
+  int id = 0;
+  // Screen pixels, origin at the lower-left corner.
+  Vector2 position;
+};
+
+// The pointer as the game sees it during a frame: the fingers on a touch screen and the
+// mouse, with positions in screen pixels from the lower-left corner. Changes are queued as
+// they arrive (from the Window, or injected by tests) and take effect together in the next
+// frame's input phase, so a whole frame sees one state. "Down" and "up" flags last for the
+// frame in which the change took effect; a finger that ended stays listed for that frame.
+class Input : public EngineSystem {
+ public:
+  static constexpr int kMouseButtons = 3;
+
+  // Reads the window's events, then applies every queued change.
+  void OnInput() override;
+
+  // Queues a change for the next input phase.
+  void Queue(const PointerEvent& event) { pending_.push_back(event); }
+
+  // Fingers on the screen this frame, in the order they touched down.
+  static int touchCount();
+  // The finger at `index` (0 is the primary touch); a default touch outside the range.
+  static Touch GetTouch(int index);
+  // Whether a touch screen is attached.
+  static bool touchSupported();
+
+  // Whether the button is held this frame, went down this frame, went up this frame.
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  // Where the mouse is, in screen pixels from the lower-left corner.
+  static Vector2 mousePosition();
+
+  // Test input: the left mouse button goes down, moves, or goes up at a screen point.
+  static void InjectPress(Vector2 pixels);
+  static void InjectMove(Vector2 pixels);
+  static void InjectRelease(Vector2 pixels);
+
+ private:
+  static Input& Current();
+  void BeginFrame();
+  void Apply(const PointerEvent& event);
+  void ApplyMouse(const PointerEvent& event);
+  void ApplyTouch(const PointerEvent& event);
+  Touch* FindTouch(int fingerId);
+
+  std::vector<PointerEvent> pending_;
+  std::vector<Touch> touches_;
+  std::array<bool, kMouseButtons> held_{};
+  std::array<bool, kMouseButtons> down_{};
+  std::array<bool, kMouseButtons> up_{};
+  Vector2 mousePosition_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+
+namespace engine {
+
+class Collider2D;
+
+// Point queries against the scene's 2D colliders. No simulation: the game only asks which
+// hit area lies under the pointer.
+class Physics2D {
+ public:
+  // The first switched-on collider on an active object, in hierarchy order, that contains
+  // the world point or has it on its edge; nullptr when none does.
+  static Collider2D* OverlapPoint(Vector2 world);
+};
+
+}  // namespace engine

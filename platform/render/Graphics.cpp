@@ -1,0 +1,97 @@
+#include "platform/render/Graphics.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/core/ActiveComponents.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Painter.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Window.h"
+
+namespace engine {
+namespace {
+
+// What the screen shows when the scene has no camera.
+constexpr Color kNoCameraColor = Color::Black();
+
+}  // namespace
+
+SDL_Renderer* Graphics::Target() {
+  const Window* window = Engine::Current().FindSystem<Window>();
+  return window != nullptr ? window->renderer() : nullptr;
+}
+
+void Graphics::OnRender() {
+  if (DrawFrame()) {
+    SDL_RenderPresent(Target());
+  }
+}
+
+bool Graphics::DrawFrame() {
+  SDL_Renderer* renderer = Target();
+  if (renderer == nullptr) {
+    return false;
+  }
+  const Camera* camera = Camera::main();
+  lastTriangleCount_ = 0;
+  if (camera == nullptr) {
+    Painter(renderer, {}, 1.0f).Clear(kNoCameraColor);
+    return true;
+  }
+  Painter painter(renderer, camera->transform().position().xy(), camera->orthographicSize());
+  painter.Clear(camera->backgroundColor());
+  DrawScene(painter);
+  lastTriangleCount_ = painter.trianglesDrawn();
+  return true;
+}
+
+void Graphics::DrawScene(Painter& painter) {
+  std::vector<Drawable*> drawables = ActiveComponents<Drawable>(Engine::Current().ActiveScene());
+  std::vector<Drawable*> world;
+  std::vector<Drawable*> overlays;
+  for (Drawable* drawable : drawables) {
+    (drawable->drawLayer() == Drawable::Layer::World ? world : overlays).push_back(drawable);
+  }
+  std::stable_sort(world.begin(), world.end(), [](const Drawable* a, const Drawable* b) {
+    return a->drawOrder() < b->drawOrder();
+  });
+  for (Drawable* drawable : world) {
+    drawable->Draw(painter);
+  }
+  for (Drawable* drawable : overlays) {
+    drawable->Draw(painter);
+  }
+}
+
+bool Graphics::SaveFramePng(const std::string& path) {
+  if (!DrawFrame()) {
+    Log::Error("Cannot save a frame to " + path + ": no window is open");
+    return false;
+  }
+  SDL_Renderer* renderer = Target();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (frame == nullptr) {
+    Log::Error("Cannot save a frame to " + path + ": " + SDL_GetError());
+    return false;
+  }
+  bool saved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                                    frame->pitch) == 0 &&
+               IMG_SavePNG(frame, path.c_str()) == 0;
+  if (!saved) {
+    Log::Error("Cannot save a frame to " + path + ": " + SDL_GetError());
+  }
+  SDL_FreeSurface(frame);
+  return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/EngineSystem.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Painter;
+
+// Draws each frame into the Window's renderer: clears with the main camera's background
+// colour, draws the world drawables (sprite and line renderers) by drawing order, then the
+// overlay drawables (UI canvases) in hierarchy order, and presents. Without an open window
+// it draws nothing. The Window makes this system when it opens.
+class Graphics : public EngineSystem {
+ public:
+  void OnRender() override;
+
+  // Draws the current scene into the back buffer without presenting it; false when there
+  // is no window to draw into.
+  bool DrawFrame();
+  // Draws the current scene and writes it as a PNG file; false (and logged) on failure.
+  bool SaveFramePng(const std::string& path);
+
+  // Triangles sent to the renderer by the last frame drawn.
+  [[nodiscard]] int lastTriangleCount() const { return lastTriangleCount_; }
+
+ private:
+  static SDL_Renderer* Target();
+  static void DrawScene(Painter& painter);
+
+  int lastTriangleCount_ = 0;
+};
+
+}  // namespace engine

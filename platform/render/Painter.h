@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Sprite;
+
+// One corner of a triangle handed to the painter.
+struct PaintVertex {
+  // World units (DrawTriangles) or target pixels (DrawPixelTriangles).
+  Vector2 position;
+  Color color = Color::White();
+  // Texture coordinates from 0 to 1 across the whole texture, origin at its top-left texel
+  // (SDL's convention); ignored when nothing is textured.
+  Vector2 uv;
+};
+
+// Four corners of a quad. Whatever the space, corner 0 shows the lower-left of the picture,
+// then lower-right, upper-right, upper-left.
+using Quad = std::array<Vector2, 4>;
+
+// How what is drawn meets what the target already holds.
+enum class Blend {
+  Alpha,    // laid over it, weighted by alpha
+  Replace,  // written in its place, alpha included
+};
+
+// The one drawing layer over SDL_Renderer for a frame: world renderers and the UI both draw
+// through it. It knows the active camera's world-to-pixel mapping (view centre, half height
+// in world units, the render target's size) and sends triangles through SDL_RenderGeometry
+// and upright pictures through SDL's copy, blending by alpha unless told otherwise; colours
+// multiply the texture, and a colour's alpha fades it.
+//
+// Two spaces are used:
+//   world  - world units, y up, the camera's view centre in the middle of the target;
+//   pixels - the render target's pixels, origin at the top-left corner, y down (SDL's).
+class Painter {
+ public:
+  // A painter over `renderer` showing the world around `viewCentre`, `orthographicSize`
+  // world units from the centre to the top edge.
+  Painter(SDL_Renderer* renderer, Vector2 viewCentre, float orthographicSize);
+
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+  // The render target's size in pixels.
+  [[nodiscard]] int pixelWidth() const { return width_; }
+  [[nodiscard]] int pixelHeight() const { return height_; }
+  // Target pixels per world unit.
+  [[nodiscard]] float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+  // World point to target pixel (top-left origin), and back.
+  [[nodiscard]] Vector2 WorldToPixel(Vector2 world) const;
+  [[nodiscard]] Vector2 PixelToWorld(Vector2 pixel) const;
+
+  // Fills the whole target with an opaque colour.
+  void Clear(Color color);
+  // An untextured quad in world space.
+  void DrawQuad(const Quad& world, Color color);
+  // A sprite's whole picture on a world-space quad; an empty sprite draws an untextured quad.
+  void DrawSprite(const Quad& world, const Sprite& sprite, Color color);
+  // A texture region on a world-space quad. `source` is in texture pixels with its x and y
+  // at the region's top-left corner (as SDL counts texture pixels); a zero-sized source
+  // takes the whole texture. A null texture draws an untextured quad.
+  void DrawTexture(const Quad& world, SDL_Texture* texture, Rect source, Color color);
+  // The same with the corners given in target pixels.
+  void DrawPixelTexture(const Quad& pixels, SDL_Texture* texture, Rect source, Color color);
+
+  // Triangles, three vertices each (a trailing incomplete one is ignored), in world space.
+  void DrawTriangles(std::span<const PaintVertex> world, SDL_Texture* texture = nullptr);
+  // The same in target pixels. The software renderer draws two triangles that make an
+  // upright rectangle as one filled rectangle, blending by alpha even when told to replace:
+  // replacing is exact there for opaque colours only.
+  void DrawPixelTriangles(std::span<const PaintVertex> pixels, SDL_Texture* texture = nullptr,
+                          Blend blend = Blend::Alpha);
+
+  // A texture region stretched onto an upright rectangle of target pixels (x and y at its
+  // top-left corner). Unlike the triangles it goes through SDL's copy, which filters by the
+  // texture's scale mode in every renderer: the software renderer's triangles always take
+  // the nearest texel. `source` is as for DrawTexture; it counts as two triangles.
+  void DrawPixelImage(SDL_Texture* texture, Rect source, Rect pixels, Color color = Color::White(),
+                      Blend blend = Blend::Alpha);
+
+  // Triangles sent to the renderer by this painter so far.
+  [[nodiscard]] int trianglesDrawn() const { return trianglesDrawn_; }
+
+ private:
+  std::array<PaintVertex, 4> QuadVertices(const Quad& corners, SDL_Texture* texture, Rect source,
+                                          Color color) const;
+  void Submit(std::span<const PaintVertex> vertices, bool inWorld, SDL_Texture* texture,
+              std::span<const int> indices, Blend blend = Blend::Alpha);
+
+  SDL_Renderer* renderer_ = nullptr;
+  Vector2 viewCentre_;
+  int width_ = 0;
+  int height_ = 0;
+  float pixelsPerUnit_ = 1.0f;
+  int trianglesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Vector2.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct SpritePicture;
+
+// A picture to draw: an image file's pixels with how many of them make one world unit and
+// the pivot (the point the picture is placed and turned about, 0..1 from its lower-left
+// corner). A Sprite is a cheap shared handle; copies name the same picture and compare
+// equal. Sprites load through SDL2_image and are cached by file, so loading the same file
+// twice gives the same sprite.
+//
+// The pixels stay in memory; the texture for a renderer is made the first time a painter
+// asks for it, so sprites can be loaded (and measured) with no window at all.
+class Sprite {
+ public:
+  // No picture: false in a test, draws nothing in a sprite renderer.
+  Sprite() = default;
+
+  // The sprite of an image file, cached by path, pixels per unit and pivot. Logs an error
+  // and returns no picture when the file cannot be read.
+  static Sprite Load(const std::string& path, float pixelsPerUnit = 100.0f,
+                     Vector2 pivot = {0.5f, 0.5f});
+  // Forgets every cached sprite; handles already given out keep their picture.
+  static void ClearCache();
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const Sprite& other) const { return data_ == other.data_; }
+
+  // The picture's size in pixels.
+  [[nodiscard]] int width() const;
+  [[nodiscard]] int height() const;
+  [[nodiscard]] float pixelsPerUnit() const;
+  [[nodiscard]] Vector2 pivot() const;
+  // The picture's size in world units at scale 1.
+  [[nodiscard]] Vector2 size() const;
+  // The file it came from.
+  [[nodiscard]] const std::string& path() const;
+
+  // The texture of this picture for `renderer`, made on first use; nullptr without one.
+  [[nodiscard]] SDL_Texture* Texture(SDL_Renderer* renderer) const;
+
+ private:
+  explicit Sprite(std::shared_ptr<SpritePicture> data) : data_(std::move(data)) {}
+
+  std::shared_ptr<SpritePicture> data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+bool AllGroupsAbove(const GameObject& object, F&& test) {
+  for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+    for (const CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
+      if (!test(*group)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaAt(const GameObject& object) {
+  float product = 1.0f;
+  AllGroupsAbove(object, [&](const CanvasGroup& group) {
+    product *= group.alpha;
+    return true;
+  });
+  return product;
+}
+
+bool CanvasGroup::InteractableAt(const GameObject& object) {
+  return AllGroupsAbove(object, [](const CanvasGroup& group) { return group.interactable; });
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {
+  return AllGroupsAbove(object, [](const CanvasGroup& group) { return group.blocksRaycasts; });
+}
+
+}  // namespace engine

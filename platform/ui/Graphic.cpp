@@ -1,0 +1,32 @@
+#include "platform/ui/Graphic.h"
+
+#include <stdexcept>
+
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform& Graphic::rectTransform() const {
+  auto* rect = dynamic_cast<RectTransform*>(&transform());
+  if (rect == nullptr) {
+    throw std::logic_error(TypeName() + " on '" + name() + "' needs a UI rectangle");
+  }
+  return *rect;
+}
+
+Canvas* Graphic::canvas() const {
+  return gameObject().GetComponentInParent<Canvas>();
+}
+
+bool Graphic::ContainsWorldPoint(Vector3 world) const {
+  const auto* rect = dynamic_cast<const RectTransform*>(&transform());
+  return rect != nullptr && rect->ContainsWorldPoint(world);
+}
+
+Color Graphic::DrawColor(float groupAlpha) const {
+  return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * groupAlpha};
+}
+
+}  // namespace engine

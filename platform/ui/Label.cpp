@@ -1,0 +1,76 @@
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Painter.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/TextRasterizer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kNoTurn = 0.01f;  // degrees below which a label counts as upright
+
+TextRasterizer& Rasterizer() {
+  return Engine::Current().System<TextRasterizer>();
+}
+
+}  // namespace
+
+void Label::Draw(Painter& painter, float groupAlpha) {
+  const Color tinted = DrawColor(groupAlpha);
+  if (text.empty() || tinted.a <= 0.0f || fontSize <= 0.0f) {
+    return;
+  }
+  const Transform& t = transform();
+  const Vector2 origin = painter.WorldToPixel(t.TransformPoint({0, 0, 0}).xy());
+  const Vector2 up = painter.WorldToPixel(t.TransformPoint({0, 1, 0}).xy());
+  const float pixelsPerUnit = (up - origin).Length();
+  const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+  if (pixelSize < 1) {
+    return;
+  }
+  const int lineAlignment = static_cast<int>(alignment) % 3;
+  const TextRasterizer::Picture picture =
+      Rasterizer().Rasterize(painter.renderer(), text, pixelSize, bold, lineAlignment);
+  if (picture.texture == nullptr) {
+    return;
+  }
+  const Vector2 pixels{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+  const Rect box = TextBox(pixels / pixelsPerUnit);
+  const bool upright = std::abs(std::remainder(t.eulerAngles().z, 360.0f)) < kNoTurn;
+  if (upright) {
+    // Whole pixels: the picture lands texel for pixel, as sharp as the font draws it.
+    const Vector2 topLeft =
+        painter.WorldToPixel(t.TransformPoint({box.x, box.y + box.height, 0}).xy());
+    const float x = std::round(topLeft.x);
+    const float y = std::round(topLeft.y);
+    const Quad corners{Vector2{x, y + pixels.y}, Vector2{x + pixels.x, y + pixels.y},
+                       Vector2{x + pixels.x, y}, Vector2{x, y}};
+    painter.DrawPixelTexture(corners, picture.texture, {}, tinted);
+    return;
+  }
+  const Quad corners{t.TransformPoint({box.x, box.y, 0}).xy(),
+                     t.TransformPoint({box.x + box.width, box.y, 0}).xy(),
+                     t.TransformPoint({box.x + box.width, box.y + box.height, 0}).xy(),
+                     t.TransformPoint({box.x, box.y + box.height, 0}).xy()};
+  painter.DrawTexture(corners, picture.texture, {}, tinted);
+}
+
+float Label::PreferredSize(int axis) const {
+  const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+  const Vector2 measured =
+      Rasterizer().Measure(text, size, bold) * (fontSize / static_cast<float>(size));
+  return axis == 0 ? measured.x : measured.y;
+}
+
+Rect Label::TextBox(Vector2 size) const {
+  const Rect area = rectTransform().rect();
+  const float left = area.x + (area.width - size.x) * HorizontalFraction(alignment);
+  const float top = area.y + area.height - (area.height - size.y) * FractionFromTop(alignment);
+  return {left, top - size.y, size.x, size.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+void ForEachActiveRectChild(RectTransform& rect, F&& visit) {
+  for (const auto& child : rect.gameObject().children()) {
+    auto* childRect = dynamic_cast<RectTransform*>(&child->transform());
+    if (childRect != nullptr && child->activeSelf()) {
+      visit(*childRect);
+    }
+  }
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+  FitSizes(root);
+  ArrangeGroups(root);
+}
+
+float LayoutRebuilder::PreferredSize(const RectTransform& rect, int axis) {
+  float preferred = 0.0f;
+  for (const LayoutElement* element : rect.gameObject().GetComponents<LayoutElement>()) {
+    preferred = std::max(preferred, element->PreferredSize(axis));
+  }
+  return preferred;
+}
+
+void LayoutRebuilder::FitSizes(RectTransform& rect) {
+  ForEachActiveRectChild(rect, [](RectTransform& child) { FitSizes(child); });
+  for (ContentSizeFitter* fitter : rect.gameObject().GetComponents<ContentSizeFitter>()) {
+    fitter->Fit();
+  }
+}
+
+void LayoutRebuilder::ArrangeGroups(RectTransform& rect) {
+  for (HorizontalLayoutGroup* group : rect.gameObject().GetComponents<HorizontalLayoutGroup>()) {
+    group->Arrange();
+  }
+  ForEachActiveRectChild(rect, [](RectTransform& child) { ArrangeGroups(child); });
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "platform/driver/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "support/EngineFixture.h"
+#include "support/UiBuilder.h"
+
+namespace {
+
+// Logs where the pointer went down and up, and whether the window has focus.
+class PointerProbe : public engine::Component {
+ protected:
+  void OnUpdate() override {
+    const engine::Vector2 at = engine::Input::mousePosition();
+    const std::string where =
+        std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
+    if (engine::Input::GetMouseButtonDown(0)) {
+      engine::Log::Info("down at " + where);
+    }
+    if (engine::Input::GetMouseButtonUp(0)) {
+      engine::Log::Info("up at " + where);
+    }
+  }
+  void OnFocus(bool hasFocus) override { engine::Log::Info(hasFocus ? "focus" : "no focus"); }
+};
+
+void BuildDriverScene() {
+  UiBuilder::MakeCamera(4.0f);
+  engine::GameObject::Create("Probe").AddComponent<PointerProbe>();
+  engine::GameObject::Create("Marker").transform().SetPosition({1.0f, -2.0f, 0.0f});
+  engine::Canvas& canvas = UiBuilder::MakeCanvas();
+  engine::Button& play = UiBuilder::MakeButton("Play", &canvas.transform(), {300, 100}, {0, 400});
+  play.onClick.AddListener([] { engine::Log::Info("Play clicked"); });
+  UiBuilder::MakeButton("Hidden", &canvas.transform(), {300, 100}).gameObject().SetActive(false);
+}
+
+class HeadlessDriverTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(driver.Open(540, 960));
+    engine().RegisterScene("Driven", BuildDriverScene);
+    ASSERT_TRUE(driver.LoadScene("Driven"));
+  }
+
+  bool Run(const std::string& script) {
+    std::istringstream stream(script);
+    return driver.RunScript(stream);
+  }
+
+  engine::HeadlessDriver driver{engine()};
+};
+
+TEST_F(HeadlessDriverTest, ClicksANamedButton) {
+  ASSERT_TRUE(Run("# a comment\n\nclick Play\n")) << driver.error();
+  EXPECT_EQ(log.Count("Play clicked"), 1);
+}
+
+TEST_F(HeadlessDriverTest, PressesAndReleasesAtScreenPoints) {
+  ASSERT_TRUE(Run("press 10 20\nmove 30 40\nrelease\n")) << driver.error();
+  EXPECT_TRUE(log.Contains("down at 10 20"));
+  EXPECT_TRUE(log.Contains("up at 30 40"));
+}
+
+TEST_F(HeadlessDriverTest, PressesOnTheScreenPointOfANamedObject) {
+  // (1, -2) in a view 8 units high on 960 pixels: 120 pixels per unit from the centre.
+  ASSERT_TRUE(Run("press-on Marker\nrelease\n")) << driver.error();
+  EXPECT_TRUE(log.Contains("down at 390 240"));
+}
+
+TEST_F(HeadlessDriverTest, PressOnAndReleaseOverAButtonClickIt) {
+  ASSERT_TRUE(Run("press-on Play\nframes 3\nrelease\n")) << driver.error();
+  EXPECT_EQ(log.Count("Play clicked"), 1);
+}
+
+TEST_F(HeadlessDriverTest, RunsFramesAndSecondsAtAFixedStep) {
+  const auto before = engine().clock().frameCount();
+  ASSERT_TRUE(Run("frames 3\nseconds 0.5\n")) << driver.error();
+  EXPECT_EQ(engine().clock().frameCount() - before, 33u);
+}
+
+TEST_F(HeadlessDriverTest, PassesFocusChanges) {
+  ASSERT_TRUE(Run("focus off\nfocus on\n")) << driver.error();
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"no focus", "focus"}));
+}
+
+TEST_F(HeadlessDriverTest, SavesAShot) {
+  std::filesystem::create_directories(dataDir());
+  const std::string file = (dataDir() / "shot.png").string();
+  ASSERT_TRUE(Run("shot " + file + "\n")) << driver.error();
+  EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+struct FailingScript {
+  const char* name;
+  const char* script;
+  const char* error;
+};
+
+const FailingScript kFailures[] = {
+    {"UnknownStep", "frames 1\njump 3\n", "line 2: unknown step 'jump'"},
+    {"UnknownName", "click Nobody\n", "line 1: no active object is named 'Nobody'"},
+    {"InactiveName", "press-on Hidden\n", "line 1: no active object is named 'Hidden'"},
+    {"NoButton", "click Marker\n", "line 1: 'Marker' has no button"},
+    {"BadCount", "frames many\n", "line 1: frames needs a whole number: frames many"},
+    {"BadPoint", "press 10\n", "line 1: press needs a screen point X Y"},
+    {"BadFocus", "focus maybe\n", "line 1: focus needs on or off: focus maybe"},
+};
+
+class HeadlessDriverFailure : public HeadlessDriverTest,
+                              public ::testing::WithParamInterface<FailingScript> {};
+
+TEST_P(HeadlessDriverFailure, StopsWithAClearMessage) {
+  EXPECT_FALSE(Run(std::string(GetParam().script) + "click Play\n"));
+  EXPECT_EQ(driver.error(), GetParam().error);
+  EXPECT_EQ(log.Count("Play clicked"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HeadlessDriverFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessDriverSize, ParsesWidthByHeight) {
+  EXPECT_EQ(engine::HeadlessDriver::ParseSize("540x960"), std::make_pair(540, 960));
+  EXPECT_FALSE(engine::HeadlessDriver::ParseSize("540"));
+  EXPECT_FALSE(engine::HeadlessDriver::ParseSize("0x960"));
+  EXPECT_FALSE(engine::HeadlessDriver::ParseSize("axb"));
+}
+
+#ifdef WORDWHEEL_DRIVER_PATH
+// Runs the real tool on the game's scene with a script file.
+class DriverToolTest : public EngineFixture {
+ protected:
+  struct Outcome {
+    int status = -1;
+    std::string output;
+  };
+
+  Outcome RunTool(const std::string& script, const std::string& arguments = "") {
+    std::filesystem::create_directories(dataDir());
+    const std::filesystem::path file = dataDir() / "script.txt";
+    std::ofstream(file) << script;
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy WORDWHEEL_DATA_DIR='" +
+                                dataDir().string() + "' '" + WORDWHEEL_DRIVER_PATH + "' " +
+                                arguments + " '" + file.string() + "' 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+      return outcome;
+    }
+    char buffer[512];
+    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+      outcome.output += buffer;
+    }
+    const int raw = pclose(pipe);
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return outcome;
+  }
+};
+
+TEST_F(DriverToolTest, RunsAScriptOnTheMainScene) {
+  const std::string shot = (dataDir() / "main.png").string();
+  const Outcome outcome = RunTool("frames 2\nseconds 0.1\nshot " + shot + "\n", "--size 270x480");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_EQ(outcome.output.find("error: "), std::string::npos) << outcome.output;
+}
+
+TEST_F(DriverToolTest, FailsOnAnUnknownStep) {
+  const Outcome outcome = RunTool("frames 1\nwobble\n");
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_NE(outcome.output.find("line 2: unknown step 'wobble'"), std::string::npos)
+      << outcome.output;
+}
+
+TEST_F(DriverToolTest, FailsOnANameThatMatchesNoActiveObject) {
+  const Outcome outcome = RunTool("click No Such Button\n");
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_NE(outcome.output.find("no active object is named 'No Such Button'"), std::string::npos)
+      << outcome.output;
+}
+
+TEST_F(DriverToolTest, RejectsABadCommandLine) {
+  EXPECT_EQ(RunTool("frames 1\n", "--size big").status, 2);
+  const Outcome unknown = RunTool("frames 1\n", "--scene Nowhere");
+  EXPECT_EQ(unknown.status, 1);
+  // The engine's own complaint comes through the log, printed with its level.
+  EXPECT_NE(unknown.output.find("error: No scene is registered under the name 'Nowhere'\n"),
+            std::string::npos)
+      << unknown.output;
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Window.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Camera;
+using engine::Color;
+using engine::Drawable;
+using engine::GameObject;
+using engine::Graphics;
+using engine::Painter;
+using engine::Quad;
+using engine::Sprite;
+using engine::Vector2;
+
+const std::string kBlock = std::string(WORDWHEEL_TEST_DATA_DIR) + "/sprites/block_200x100.png";
+
+// Draws whatever the test hands it, in the pass and order the test picks.
+class ProbeDrawable : public engine::Component, public Drawable {
+ public:
+  std::function<void(Painter&)> paint;
+  Layer layer = Layer::World;
+  int order = 0;
+
+  void Draw(Painter& painter) override { paint(painter); }
+  [[nodiscard]] Layer drawLayer() const override { return layer; }
+  [[nodiscard]] int drawOrder() const override { return order; }
+};
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+class PainterTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window().Open({.title = "test", .width = 540, .height = 960, .headless = true}));
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    camera = &cameraObject.AddComponent<Camera>();
+    camera->SetOrthographicSize(4.0f);  // 120 pixels per unit
+    camera->SetBackgroundColor(Color::Black());
+  }
+
+  engine::Window& window() { return engine().System<engine::Window>(); }
+  Graphics& graphics() { return engine().System<Graphics>(); }
+
+  ProbeDrawable& Probe(std::function<void(Painter&)> paint, int order = 0,
+                       Drawable::Layer layer = Drawable::Layer::World) {
+    auto& probe = GameObject::Create("Probe").AddComponent<ProbeDrawable>();
+    probe.paint = std::move(paint);
+    probe.order = order;
+    probe.layer = layer;
+    return probe;
+  }
+
+  // The colour of one target pixel (top-left origin) of the frame just drawn.
+  Rgb PixelAt(int x, int y) {
+    Uint32 pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    const auto* bytes = reinterpret_cast<const Uint8*>(&pixel);
+    return {bytes[0], bytes[1], bytes[2]};
+  }
+
+  static Quad Square(Vector2 centre, float half) {
+    return {centre + Vector2{-half, -half}, centre + Vector2{half, -half},
+            centre + Vector2{half, half}, centre + Vector2{-half, half}};
+  }
+
+  Camera* camera = nullptr;
+};
+
+TEST_F(PainterTest, MapsWorldToTargetPixelsAroundTheCamera) {
+  camera->transform().SetPosition({1.0f, 1.0f, -10.0f});
+  Painter painter(window().renderer(), {1.0f, 1.0f}, 4.0f);
+  EXPECT_EQ(painter.pixelWidth(), 540);
+  EXPECT_EQ(painter.pixelHeight(), 960);
+  EXPECT_FLOAT_EQ(painter.pixelsPerUnit(), 120.0f);
+  EXPECT_EQ(painter.WorldToPixel({1.0f, 1.0f}), (Vector2{270.0f, 480.0f}));
+  EXPECT_EQ(painter.WorldToPixel({2.0f, 3.0f}), (Vector2{390.0f, 240.0f}));
+  EXPECT_EQ(painter.PixelToWorld({390.0f, 240.0f}), (Vector2{2.0f, 3.0f}));
+}
+
+TEST_F(PainterTest, ClearsWithTheBackgroundAndBlendsByAlpha) {
+  camera->SetBackgroundColor(Color::Hex(0x0000FF));
+  Probe([](Painter& p) { p.DrawQuad(Square({0.0f, 0.0f}, 1.0f), Color{1, 0, 0, 0.5f}); });
+  ASSERT_TRUE(graphics().DrawFrame());
+  EXPECT_EQ(PixelAt(10, 10), (Rgb{0, 0, 255}));
+  const Rgb mixed = PixelAt(270, 480);
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+TEST_F(PainterTest, WorldDrawablesFollowTheirOrderAndOverlaysComeLast) {
+  // Added overlay first, then the higher world order, then the lower: drawn low, high, overlay.
+  Probe(
+      [](Painter& p) {
+        p.DrawQuad(Square({0.0f, 0.0f}, 0.5f), Color{0, 0, 1, 1});
+      },
+      -5, Drawable::Layer::Overlay);
+  Probe([](Painter& p) { p.DrawQuad(Square({0.0f, 0.0f}, 1.0f), Color{0, 1, 0, 1}); }, 2);
+  Probe([](Painter& p) { p.DrawQuad(Square({0.5f, 0.0f}, 1.0f), Color{1, 0, 0, 1}); }, 1);
+  ASSERT_TRUE(graphics().DrawFrame());
+  EXPECT_EQ(PixelAt(270, 480), (Rgb{0, 0, 255}));        // the overlay on top
+  EXPECT_EQ(PixelAt(270 + 96, 480), (Rgb{0, 255, 0}));   // green over red
+  EXPECT_EQ(PixelAt(270 + 150, 480), (Rgb{255, 0, 0}));  // red sticks out
+  EXPECT_EQ(graphics().lastTriangleCount(), 6);
+}
+
+TEST_F(PainterTest, DrawsSpritePicturesTheRightWayUp) {
+  const Sprite block = Sprite::Load(kBlock);
+  ASSERT_TRUE(block);
+  // The block is red on its left half and blue on its right half.
+  Probe([block](Painter& p) {
+    p.DrawSprite({Vector2{-1, -0.5f}, Vector2{1, -0.5f}, Vector2{1, 0.5f}, Vector2{-1, 0.5f}},
+                 block, Color::White());
+  });
+  ASSERT_TRUE(graphics().DrawFrame());
+  EXPECT_EQ(PixelAt(270 - 60, 480), (Rgb{255, 0, 0}));
+  EXPECT_EQ(PixelAt(270 + 60, 480), (Rgb{0, 0, 255}));
+}
+
+TEST_F(PainterTest, DrawsTriangleListsInWorldAndPixels) {
+  Probe([](Painter& p) {
+    const std::vector<engine::PaintVertex> world{{{-1, -1}, Color{0, 1, 0, 1}, {}},
+                                                 {{1, -1}, Color{0, 1, 0, 1}, {}},
+                                                 {{0, 1}, Color{0, 1, 0, 1}, {}}};
+    p.DrawTriangles(world);
+    const std::vector<engine::PaintVertex> pixels{{{0, 0}, Color{1, 0, 0, 1}, {}},
+                                                  {{40, 0}, Color{1, 0, 0, 1}, {}},
+                                                  {{0, 40}, Color{1, 0, 0, 1}, {}},
+                                                  {{1, 1}, Color{1, 0, 0, 1}, {}}};
+    p.DrawPixelTriangles(pixels);  // the fourth vertex makes no triangle
+  });
+  ASSERT_TRUE(graphics().DrawFrame());
+  EXPECT_EQ(PixelAt(270, 500), (Rgb{0, 255, 0}));
+  EXPECT_EQ(PixelAt(5, 5), (Rgb{255, 0, 0}));
+  EXPECT_EQ(graphics().lastTriangleCount(), 2);
+}
+
+TEST_F(PainterTest, StretchedPicturesAreFilteredAndBlendedAsAsked) {
+  // Four texels in a row: opaque red twice, then transparent (of red) twice.
+  SDL_Renderer* renderer = window().renderer();
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 1);
+  ASSERT_NE(texture, nullptr);
+  const std::array<Uint32, 4> texels{0xFFFF0000, 0xFFFF0000, 0x00FF0000, 0x00FF0000};
+  SDL_UpdateTexture(texture, nullptr, texels.data(), 16);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  camera->SetBackgroundColor(Color::Hex(0x0000FF));
+  Probe([texture](Painter& p) {
+    // Halved: the middle pixel averages an opaque and a transparent texel.
+    p.DrawPixelImage(texture, {1, 0, 2, 1}, {10, 10, 1, 1});
+    p.DrawPixelImage(texture, {0, 0, 2, 1}, {20, 10, 1, 1}, Color{1, 1, 1, 0.5f});
+    p.DrawPixelImage(texture, {2, 0, 2, 1}, {30, 10, 1, 1}, Color::White(), engine::Blend::Replace);
+  });
+  ASSERT_TRUE(graphics().DrawFrame());
+  const Rgb half = PixelAt(10, 10);
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_NEAR(half.b, 127, 2);
+  const Rgb faded = PixelAt(20, 10);
+  EXPECT_NEAR(faded.r, 128, 2);
+  EXPECT_NEAR(faded.b, 127, 2);
+  EXPECT_EQ(PixelAt(30, 10), (Rgb{255, 0, 0}));  // its colour kept, the frame's blue gone
+  EXPECT_EQ(graphics().lastTriangleCount(), 6);
+  SDL_DestroyTexture(texture);
+}
+
+TEST_F(PainterTest, NothingIsDrawnWithoutAWindow) {
+  window().Close();
+  EXPECT_FALSE(graphics().DrawFrame());
+  EXPECT_FALSE(graphics().SaveFramePng((dataDir() / "frame.png").string()));
+}
+
+}  // namespace

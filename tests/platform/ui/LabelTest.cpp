@@ -1,0 +1,61 @@
+#include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+#include "support/UiBuilder.h"
+
+using engine::Label;
+
+namespace {
+
+class LabelTest : public EngineFixture {
+ protected:
+  LabelTest() {
+    LoadTestScene([] {});
+    label = &UiBuilder::MakeLabel("Label", nullptr, "WORD", {10, 10});
+    label->fontSize = 40;
+  }
+
+  Label* label = nullptr;
+};
+
+TEST_F(LabelTest, PrefersTheSizeOfItsText) {
+  const float width = label->PreferredSize(0);
+  const float height = label->PreferredSize(1);
+  EXPECT_GT(width, 40.0f);
+  EXPECT_GT(height, 40.0f);
+  EXPECT_LT(height, 60.0f);
+
+  label->text = "WORDWORD";
+  EXPECT_NEAR(label->PreferredSize(0), 2 * width, 4.0f);
+  label->text = "WORD\nWORD";
+  EXPECT_NEAR(label->PreferredSize(0), width, 0.5f);
+  EXPECT_GT(label->PreferredSize(1), 1.8f * height);
+}
+
+TEST_F(LabelTest, ItsPreferredSizeFollowsTheFontSize) {
+  const float width = label->PreferredSize(0);
+  label->fontSize = 80;
+  EXPECT_NEAR(label->PreferredSize(0), 2 * width, 0.1f * width);
+}
+
+TEST_F(LabelTest, AnEmptyLabelPrefersNoSize) {
+  label->text.clear();
+  EXPECT_EQ(label->PreferredSize(0), 0.0f);
+  EXPECT_EQ(label->PreferredSize(1), 0.0f);
+}
+
+TEST_F(LabelTest, AFitterSizesTheLabelToItsText) {
+  auto& fitter = label->gameObject().AddComponent<engine::ContentSizeFitter>();
+  fitter.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(label->rectTransform());
+  EXPECT_FLOAT_EQ(label->rectTransform().rect().width, label->PreferredSize(0));
+  EXPECT_FLOAT_EQ(label->rectTransform().rect().height, 10.0f);
+}
+
+}  // namespace
