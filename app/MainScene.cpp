@@ -1,5 +1,7 @@
 #include "MainScene.h"
 
+#include "SortingOrder.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +36,9 @@
 
 // The game's one scene, assembled here as a scene editor would have authored it. Sizes and
 // positions are in canvas units: the canvas is 1080 x 1920 units on a portrait phone shape.
-// Children are drawn after their parents and later siblings over earlier ones, so each
-// builder adds what lies underneath first.
+// The canvases lie in the drawing order by their sorting orders; inside one, children are
+// drawn after their parents and later siblings over earlier ones, so each builder adds what
+// lies underneath first.
 
 using engine::Alignment;
 using engine::Button;
@@ -175,10 +178,11 @@ void BuildSceneControl() {
 
 // --- canvas ---------------------------------------------------------------------------------
 
-RectTransform& BuildCanvas(engine::Camera& camera) {
-  GameObject& object = GameObject::Create<RectTransform>("Canvas");
+RectTransform& BuildCanvas(const std::string& name, engine::Camera& camera, int sortingOrder) {
+  GameObject& object = GameObject::Create<RectTransform>(name);
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.SetWorldCamera(&camera);
+  canvas.SetSortingOrder(sortingOrder);
   return RectOf(object);
 }
 
@@ -364,10 +368,10 @@ void BuildMainScene() {
   BuildSound();
   BuildSceneControl();
 
-  RectTransform& canvas = BuildCanvas(camera);
-  BuildBackdrop(canvas);
-  RectTransform& safeArea = BuildSafeArea(canvas);
+  BuildBackdrop(BuildCanvas("BackgroundCanvas", camera, sorting::kBackground));
+  RectTransform& safeArea = BuildSafeArea(BuildCanvas("Canvas", camera, sorting::kGameUi));
   BuildHomeTitle(safeArea);
   BuildSettings(safeArea);
-  BuildLoadingScreen(canvas);
+  BuildCanvas("PopupCanvas", camera, sorting::kPopups);
+  BuildLoadingScreen(BuildCanvas("LoadingCanvas", camera, sorting::kLoading));
 }

@@ -15,6 +15,10 @@ class Collider2D : public Component {
   [[nodiscard]] Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 offset) { offset_ = offset; }
 
+  // Its place in the drawing order, which the pointer follows: that of what draws on its
+  // object (a sprite, say), else 0.
+  [[nodiscard]] int sortingOrder() const;
+
   // Whether the world point lies inside the shape or on its edge (switched on or not).
   [[nodiscard]] virtual bool OverlapPoint(Vector2 world) const = 0;
 

@@ -6,32 +6,30 @@
 namespace engine {
 namespace {
 
-Collider2D* FindIn(const GameObject& object, Vector2 world) {
+// Keeps in `top` the collider drawn on top among those under the point.
+void FindIn(const GameObject& object, Vector2 world, Collider2D*& top) {
   if (!object.activeSelf()) {
-    return nullptr;
+    return;
   }
   for (Collider2D* collider : object.GetComponents<Collider2D>()) {
-    if (collider->enabled() && collider->OverlapPoint(world)) {
-      return collider;
+    if (collider->enabled() && collider->OverlapPoint(world) &&
+        (top == nullptr || collider->sortingOrder() >= top->sortingOrder())) {
+      top = collider;
     }
   }
   for (const auto& child : object.children()) {
-    if (Collider2D* found = FindIn(*child, world)) {
-      return found;
-    }
+    FindIn(*child, world, top);
   }
-  return nullptr;
 }
 
 }  // namespace
 
 Collider2D* Physics2D::OverlapPoint(Vector2 world) {
+  Collider2D* top = nullptr;
   for (const auto& root : Engine::Current().ActiveScene().roots()) {
-    if (Collider2D* found = FindIn(*root, world)) {
-      return found;
-    }
+    FindIn(*root, world, top);
   }
-  return nullptr;
+  return top;
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@ class Collider2D;
 // hit area lies under the pointer.
 class Physics2D {
  public:
-  // The first switched-on collider on an active object, in hierarchy order, that contains
-  // the world point or has it on its edge; nullptr when none does.
+  // The switched-on collider on an active object that contains the world point or has it on
+  // its edge, the one drawn on top where several do (the highest sorting order, and the last
+  // in hierarchy order among equals); nullptr when none does.
   static Collider2D* OverlapPoint(Vector2 world);
 };
 

@@ -4,24 +4,23 @@ namespace engine {
 
 class Painter;
 
-// Anything the Graphics system draws each frame: world renderers (sprites, lines) and the
-// UI canvases. A component that also derives from Drawable is found on active objects and
-// drawn without registering anywhere.
+// Anything the Graphics system draws each frame: world renderers (sprites, lines, world
+// labels) and the UI canvases. A component that also derives from Drawable is found on active
+// objects and drawn without registering anywhere.
 //
-// World drawables are drawn first, ordered by drawOrder() (equal orders keep hierarchy
-// order); overlay drawables are drawn after them all, in hierarchy order.
+// All drawables are drawn in one pass ordered by drawOrder(), lower first so behind; equal
+// orders keep hierarchy order. A drawable that draws its subtree (a canvas) hides the
+// drawables below it from the pass: it draws them itself, in hierarchy order.
 class Drawable {
  public:
-  enum class Layer { World, Overlay };
-
   virtual ~Drawable() = default;
 
   // Draws this frame's picture of the object through the painter.
   virtual void Draw(Painter& painter) = 0;
-  // Which of the two passes draws it.
-  [[nodiscard]] virtual Layer drawLayer() const { return Layer::World; }
-  // Position in the world pass: lower orders are drawn first, so they end up behind.
+  // Position in the pass: lower orders are drawn first, so they end up behind.
   [[nodiscard]] virtual int drawOrder() const { return 0; }
+  // Whether it draws everything under its object itself.
+  [[nodiscard]] virtual bool drawsSubtree() const { return false; }
 };
 
 }  // namespace engine

@@ -1,13 +1,10 @@
 #include "platform/render/Graphics.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/core/ActiveComponents.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/Drawable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -53,19 +50,7 @@ bool Graphics::DrawFrame() {
 }
 
 void Graphics::DrawScene(Painter& painter) {
-  std::vector<Drawable*> drawables = ActiveComponents<Drawable>(Engine::Current().ActiveScene());
-  std::vector<Drawable*> world;
-  std::vector<Drawable*> overlays;
-  for (Drawable* drawable : drawables) {
-    (drawable->drawLayer() == Drawable::Layer::World ? world : overlays).push_back(drawable);
-  }
-  std::stable_sort(world.begin(), world.end(), [](const Drawable* a, const Drawable* b) {
-    return a->drawOrder() < b->drawOrder();
-  });
-  for (Drawable* drawable : world) {
-    drawable->Draw(painter);
-  }
-  for (Drawable* drawable : overlays) {
+  for (Drawable* drawable : DrawOrder::Collect(Engine::Current().ActiveScene())) {
     drawable->Draw(painter);
   }
 }

@@ -11,9 +11,9 @@ namespace engine {
 class Painter;
 
 // Draws each frame into the Window's renderer: clears with the main camera's background
-// colour, draws the world drawables (sprite and line renderers) by drawing order, then the
-// overlay drawables (UI canvases) in hierarchy order, and presents. Without an open window
-// it draws nothing. The Window makes this system when it opens.
+// colour, draws the drawables (sprite and line renderers, world labels, UI canvases) in their
+// one drawing order, and presents. Without an open window it draws nothing. The Window makes
+// this system when it opens.
 class Graphics : public EngineSystem {
  public:
   void OnRender() override;

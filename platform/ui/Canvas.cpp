@@ -144,6 +144,12 @@ void Canvas::DrawTree(Painter& painter, const GameObject& object, float alpha) c
       Lifecycle::ReportFailure(graphic, "drawing step");
     }
   }
+  // A world renderer placed in the UI draws at its place in the hierarchy, unfaded.
+  for (Drawable* drawable : object.GetComponents<Drawable>()) {
+    if (dynamic_cast<Graphic*>(drawable) == nullptr && drawable != this) {
+      drawable->Draw(painter);
+    }
+  }
   for (const auto& child : object.children()) {
     DrawTree(painter, *child, alpha);
   }

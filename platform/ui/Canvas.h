@@ -23,8 +23,9 @@ class RectTransform;
 // that one.
 //
 // Each frame, before the pointer is read and again before drawing, the canvas refits itself to
-// the screen and the camera and runs the layout of everything under it. It then draws its
-// graphics in hierarchy order, faded by their canvas groups. A canvas must sit on a root
+// the screen and the camera and runs the layout of everything under it. It takes its place
+// among the world's renderers by its sorting order, and draws everything under it there in
+// hierarchy order, its graphics faded by their canvas groups. A canvas must sit on a root
 // object with a UI rectangle; one inside another canvas counts as a plain part of the outer.
 class Canvas : public Component, public Drawable {
  public:
@@ -45,6 +46,11 @@ class Canvas : public Component, public Drawable {
 
   // Screen pixels per canvas unit.
   [[nodiscard]] float scaleFactor() const;
+  // Its place among the world's renderers and the other canvases: lower is drawn first, so
+  // behind, and reached by the pointer last.
+  [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
   // The camera it is laid out in front of: the one given, else the main camera (or nullptr).
   [[nodiscard]] Camera* worldCamera() const;
   void SetWorldCamera(Camera* camera);
@@ -64,8 +70,9 @@ class Canvas : public Component, public Drawable {
   // Whether this canvas draws itself (it is not inside another canvas).
   [[nodiscard]] bool IsRootCanvas() const;
 
-  [[nodiscard]] Layer drawLayer() const override { return Layer::Overlay; }
   void Draw(Painter& painter) override;
+  [[nodiscard]] int drawOrder() const override { return sortingOrder_; }
+  [[nodiscard]] bool drawsSubtree() const override { return true; }
 
  protected:
   void OnCreate() override;
@@ -82,6 +89,7 @@ class Canvas : public Component, public Drawable {
   void RaycastTree(const GameObject& object, Vector3 world, Graphic*& top) const;
 
   Ref<Camera> camera_;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/ActiveComponents.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Graphic.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
@@ -24,6 +29,32 @@ Pointer ReadPointer() {
     return {touch.pressed(), touch.position};
   }
   return {Input::GetMouseButton(0), Input::mousePosition()};
+}
+
+// Something the pointer can reach, at its place in the drawing order: a canvas (whose
+// graphics answer for everything under it) or a world collider.
+struct PointerLayer {
+  int order = 0;
+  const Canvas* canvas = nullptr;
+  Collider2D* collider = nullptr;
+};
+
+void GatherLayers(const GameObject& object, std::vector<PointerLayer>& layers) {
+  if (!object.activeSelf()) {
+    return;
+  }
+  if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+    layers.push_back({canvas->sortingOrder(), canvas, nullptr});
+    return;
+  }
+  for (Collider2D* collider : object.GetComponents<Collider2D>()) {
+    if (collider->enabled()) {
+      layers.push_back({collider->sortingOrder(), nullptr, collider});
+    }
+  }
+  for (const auto& child : object.children()) {
+    GatherLayers(*child, layers);
+  }
 }
 
 }  // namespace
@@ -73,21 +104,30 @@ void EventSystem::HandlePointer(bool pressed, Vector2 screen) {
   }
 }
 
-Graphic* EventSystem::RaycastScreen(Vector2 screen) {
-  Graphic* top = nullptr;
-  for (const Canvas* canvas : ActiveComponents<Canvas>(Engine::Current().ActiveScene())) {
-    if (!canvas->IsRootCanvas()) {
-      continue;
-    }
-    if (Graphic* hit = canvas->Raycast(canvas->ScreenToWorldPoint(screen))) {
-      top = hit;
+Component* EventSystem::RaycastScreen(Vector2 screen) {
+  std::vector<PointerLayer> layers;
+  for (const auto& root : Engine::Current().ActiveScene().roots()) {
+    GatherLayers(*root, layers);
+  }
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const PointerLayer& a, const PointerLayer& b) { return a.order < b.order; });
+  const Camera* camera = Camera::main();
+  const Vector2 world =
+      camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy() : Vector2{};
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    if (layer->canvas != nullptr) {
+      if (Graphic* hit = layer->canvas->Raycast(layer->canvas->ScreenToWorldPoint(screen))) {
+        return hit;
+      }
+    } else if (camera != nullptr && layer->collider->OverlapPoint(world)) {
+      return layer->collider;
     }
   }
-  return top;
+  return nullptr;
 }
 
 Button* EventSystem::ButtonAt(Vector2 screen) {
-  const Graphic* hit = RaycastScreen(screen);
+  const auto* hit = dynamic_cast<const Graphic*>(RaycastScreen(screen));
   if (hit == nullptr) {
     return nullptr;
   }
@@ -96,7 +136,7 @@ Button* EventSystem::ButtonAt(Vector2 screen) {
 }
 
 bool EventSystem::IsPointerOverUI() {
-  return RaycastScreen(ReadPointer().position) != nullptr;
+  return dynamic_cast<const Graphic*>(RaycastScreen(ReadPointer().position)) != nullptr;
 }
 
 void EventSystem::RefreshCanvases() {

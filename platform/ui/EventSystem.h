@@ -7,14 +7,14 @@
 namespace engine {
 
 class Button;
-class Graphic;
+class Component;
 
 // Carries the pointer to the UI. At the start of every frame it refits and lays out the
-// canvases, then reads the pointer: a press picks the topmost raycast target under it (the
-// graphic drawn last, across all canvases) and, if that belongs to a usable button, presses
-// the button; a release clicks the pressed button when the pointer is still over it. A
-// graphic that is hit stops the pointer from reaching anything beneath, button or not.
-// Made by the first canvas.
+// canvases, then reads the pointer: a press picks what is drawn on top under it, across all
+// canvases and the world's colliders in the one drawing order, and, if that is a graphic of a
+// usable button, presses the button; a release clicks the pressed button when the pointer is
+// still over it. A raycast target or a collider that is hit stops the pointer from reaching
+// anything beneath, button or not. Made by the first canvas.
 class EventSystem : public EngineSystem {
  public:
   EventSystem();
@@ -24,11 +24,13 @@ class EventSystem : public EngineSystem {
   // Feeds one frame's pointer state: whether it is pressed and where (screen pixels,
   // lower-left origin).
   void HandlePointer(bool pressed, Vector2 screen);
-  // The topmost raycast target under a screen point, or nullptr.
-  [[nodiscard]] static Graphic* RaycastScreen(Vector2 screen);
+  // What the pointer reaches at a screen point: the topmost raycast target of the canvases
+  // (a Graphic) or switched-on world collider (a Collider2D), whichever is drawn on top; or
+  // nullptr.
+  [[nodiscard]] static Component* RaycastScreen(Vector2 screen);
   // The usable button that a press at this screen point would press, or nullptr.
   [[nodiscard]] static Button* ButtonAt(Vector2 screen);
-  // Whether the pointer is over a raycast target of the UI now.
+  // Whether the pointer is over a raycast target of the UI now, not covered by a collider.
   [[nodiscard]] static bool IsPointerOverUI();
   // Refits and lays out every canvas of the scene.
   static void RefreshCanvases();

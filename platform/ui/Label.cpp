@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/Painter.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/render/TextRasterizer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -36,6 +38,9 @@ void Label::Draw(Painter& painter, float groupAlpha) {
   const TextRasterizer::Picture picture =
       Rasterizer().Rasterize(painter.renderer(), text, pixelSize, bold, lineAlignment);
   if (picture.texture == nullptr) {
+    if (text.find_first_not_of('\n') != std::string::npos) {
+      ReportUndrawable("no picture could be made of its text");
+    }
     return;
   }
   const Vector2 pixels{static_cast<float>(picture.width), static_cast<float>(picture.height)};
@@ -66,11 +71,26 @@ float Label::PreferredSize(int axis) const {
   return axis == 0 ? measured.x : measured.y;
 }
 
+void Label::Draw(Painter& painter) {
+  if (enabled()) {
+    Draw(painter, 1.0f);
+  }
+}
+
 Rect Label::TextBox(Vector2 size) const {
-  const Rect area = rectTransform().rect();
+  const auto* rect = dynamic_cast<const RectTransform*>(&transform());
+  const Rect area = rect != nullptr ? rect->rect() : Rect{};
   const float left = area.x + (area.width - size.x) * HorizontalFraction(alignment);
   const float top = area.y + area.height - (area.height - size.y) * FractionFromTop(alignment);
   return {left, top - size.y, size.x, size.y};
+}
+
+void Label::ReportUndrawable(const std::string& why) {
+  if (reportedUndrawable_) {
+    return;
+  }
+  reportedUndrawable_ = true;
+  Log::Warning("The label on '" + name() + "' cannot be drawn: " + why);
 }
 
 }  // namespace engine

@@ -2,20 +2,28 @@
 
 #include <string>
 
+#include "platform/core/Rect.h"
+#include "platform/render/Drawable.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/core/Rect.h"
 
 namespace engine {
 
 // A text label in its UI rectangle, drawn with the default font. The text may overflow the
 // rectangle; the alignment says where it sits inside it. Lines break only at '\n'.
 //
+// Inside a canvas the canvas draws it. Anywhere else (on a plain object, say a letter on a
+// sprite) it draws itself in the world among the renderers, by its sorting order: a plain
+// object's label has no rectangle, so the alignment places the text around the object's
+// position (centred on it for the middle, hanging below it for the upper alignments), and
+// its font size is in the object's local units, world units at a scale of 1. A label that
+// cannot be drawn says why in the log, once.
+//
 // It is drawn crisp: the text is rasterised at the pixel size it has on the screen (its font
 // size times the canvas's pixels per unit and every scale above it), not scaled from a
 // picture of another size. Its preferred size is the measured text at its font size.
-class Label : public Graphic, public LayoutElement {
+class Label : public Graphic, public LayoutElement, public Drawable {
  public:
   std::string text;
   // Height of a line in canvas units (the font's pixel size at a canvas scale of 1).
@@ -23,12 +31,25 @@ class Label : public Graphic, public LayoutElement {
   Alignment alignment = Alignment::UpperLeft;
   bool bold = false;
 
+  // Its place among the world's renderers when it is not inside a canvas.
+  [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
   void Draw(Painter& painter, float groupAlpha) override;
   [[nodiscard]] float PreferredSize(int axis) const override;
 
+  // Drawing in the world, outside any canvas.
+  void Draw(Painter& painter) override;
+  [[nodiscard]] int drawOrder() const override { return sortingOrder_; }
+
  private:
-  // The text's box inside the rectangle for a text of `size` canvas units.
+  // The text's box in local units for a text of `size` local units: inside the rectangle, or
+  // around the object's position without one.
   [[nodiscard]] Rect TextBox(Vector2 size) const;
+  void ReportUndrawable(const std::string& why);
+
+  int sortingOrder_ = 0;
+  bool reportedUndrawable_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -67,15 +68,20 @@ class Physics2DTest : public EngineFixture {
   }
 };
 
-TEST_F(Physics2DTest, OverlappingCollidersAnswerInHierarchyOrder) {
+TEST_F(Physics2DTest, OverlappingCollidersAnswerTheOneDrawnOnTop) {
   GameObject& wheel = GameObject::Create("Wheel");
   CircleCollider2D& first = Node("First", {0.0f, 0.0f, 0.0f}, &wheel.transform());
   CircleCollider2D& child = Node("Child", {0.2f, 0.0f, 0.0f}, &first.transform());
   CircleCollider2D& second = Node("Second", {0.4f, 0.0f, 0.0f}, &wheel.transform());
 
-  EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 0.0f}), &first);
-  first.SetEnabled(false);
+  // Equal orders: the last in hierarchy order is drawn over the others.
+  EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 0.0f}), &second);
+  second.SetEnabled(false);
   EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 0.0f}), &child);
+  second.SetEnabled(true);
+  // A sprite with a higher sorting order lifts its object's collider over the rest.
+  first.gameObject().AddComponent<engine::SpriteRenderer>().SetSortingOrder(3);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 0.0f}), &first);
   first.gameObject().SetActive(false);  // takes the child along
   EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 0.0f}), &second);
   EXPECT_EQ(Physics2D::OverlapPoint({3.0f, 0.0f}), nullptr);

@@ -29,15 +29,13 @@ using engine::Vector2;
 
 const std::string kBlock = std::string(WORDWHEEL_TEST_DATA_DIR) + "/sprites/block_200x100.png";
 
-// Draws whatever the test hands it, in the pass and order the test picks.
+// Draws whatever the test hands it, in the order the test picks.
 class ProbeDrawable : public engine::Component, public Drawable {
  public:
   std::function<void(Painter&)> paint;
-  Layer layer = Layer::World;
   int order = 0;
 
   void Draw(Painter& painter) override { paint(painter); }
-  [[nodiscard]] Layer drawLayer() const override { return layer; }
   [[nodiscard]] int drawOrder() const override { return order; }
 };
 
@@ -63,12 +61,10 @@ class PainterTest : public EngineFixture {
   engine::Window& window() { return engine().System<engine::Window>(); }
   Graphics& graphics() { return engine().System<Graphics>(); }
 
-  ProbeDrawable& Probe(std::function<void(Painter&)> paint, int order = 0,
-                       Drawable::Layer layer = Drawable::Layer::World) {
+  ProbeDrawable& Probe(std::function<void(Painter&)> paint, int order = 0) {
     auto& probe = GameObject::Create("Probe").AddComponent<ProbeDrawable>();
     probe.paint = std::move(paint);
     probe.order = order;
-    probe.layer = layer;
     return probe;
   }
 
@@ -110,17 +106,13 @@ TEST_F(PainterTest, ClearsWithTheBackgroundAndBlendsByAlpha) {
   EXPECT_NEAR(mixed.b, 127, 2);
 }
 
-TEST_F(PainterTest, WorldDrawablesFollowTheirOrderAndOverlaysComeLast) {
-  // Added overlay first, then the higher world order, then the lower: drawn low, high, overlay.
-  Probe(
-      [](Painter& p) {
-        p.DrawQuad(Square({0.0f, 0.0f}, 0.5f), Color{0, 0, 1, 1});
-      },
-      -5, Drawable::Layer::Overlay);
+TEST_F(PainterTest, DrawablesFollowTheirOrderAndEqualOrdersKeepHierarchyOrder) {
+  // Added high, lower, then high again: drawn lower, high, then the later high on top.
   Probe([](Painter& p) { p.DrawQuad(Square({0.0f, 0.0f}, 1.0f), Color{0, 1, 0, 1}); }, 2);
   Probe([](Painter& p) { p.DrawQuad(Square({0.5f, 0.0f}, 1.0f), Color{1, 0, 0, 1}); }, 1);
+  Probe([](Painter& p) { p.DrawQuad(Square({0.0f, 0.0f}, 0.5f), Color{0, 0, 1, 1}); }, 2);
   ASSERT_TRUE(graphics().DrawFrame());
-  EXPECT_EQ(PixelAt(270, 480), (Rgb{0, 0, 255}));        // the overlay on top
+  EXPECT_EQ(PixelAt(270, 480), (Rgb{0, 0, 255}));        // the later equal order on top
   EXPECT_EQ(PixelAt(270 + 96, 480), (Rgb{0, 255, 0}));   // green over red
   EXPECT_EQ(PixelAt(270 + 150, 480), (Rgb{255, 0, 0}));  // red sticks out
   EXPECT_EQ(graphics().lastTriangleCount(), 6);
