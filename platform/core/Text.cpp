@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+
+#include <locale.h>
+#include <wctype.h>
 
 namespace engine {
 namespace {
@@ -22,8 +26,18 @@ std::string ShortestDecimal(T value) {
   return std::string(buffer, result.ptr);
 }
 
-char16_t FoldAscii(char16_t c) {
-  return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+std::string TwoDecimals(float value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+  const std::string text(buffer);
+  return text == "-0.00" ? "0.00" : text;
+}
+
+// The C library's own Unicode locale carries the culture-free case tables; every Debian
+// system has it. Without it only ASCII letters fold.
+locale_t UnicodeLocale() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return locale;
 }
 
 }  // namespace
@@ -42,6 +56,11 @@ std::string Text::Of(int value) {
 }
 std::string Text::Of(long long value) {
   return std::to_string(value);
+}
+
+std::string Text::Of(Vector3 value) {
+  return "(" + TwoDecimals(value.x) + ", " + TwoDecimals(value.y) + ", " + TwoDecimals(value.z) +
+         ")";
 }
 
 std::u16string Text::ToUtf16(std::string_view utf8) {
@@ -105,12 +124,25 @@ std::string Text::ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
+char16_t Text::ToUpperInvariant(char16_t unit) {
+  if (unit >= 0xD800 && unit <= 0xDFFF) {
+    return unit;  // half of a pair: no case of its own
+  }
+  const locale_t locale = UnicodeLocale();
+  if (locale == static_cast<locale_t>(0)) {
+    return (unit >= u'a' && unit <= u'z') ? static_cast<char16_t>(unit - 32) : unit;
+  }
+  const wint_t upper = towupper_l(static_cast<wint_t>(unit), locale);
+  return upper <= 0xFFFF && !(upper >= 0xD800 && upper <= 0xDFFF) ? static_cast<char16_t>(upper)
+                                                                  : unit;
+}
+
 bool Text::EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) {
     return false;
   }
   for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+    if (ToUpperInvariant(a[i]) != ToUpperInvariant(b[i])) {
       return false;
     }
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Vector3.h"
+
 namespace engine {
 
 // Text helpers: the log's forms of values, and the one place where UTF-8 meets the 16-bit
@@ -16,11 +18,17 @@ class Text {
   static std::string Of(double value);
   static std::string Of(int value);
   static std::string Of(long long value);
+  // "(x, y, z)" with two decimals each: "(1.50, -2.00, 0.00)".
+  static std::string Of(Vector3 value);
 
   static std::u16string ToUtf16(std::string_view utf8);
   static std::string ToUtf8(std::u16string_view utf16);
 
-  // Case-insensitive comparison of 16-bit units (ASCII letters fold; others compare exactly).
+  // The unit's upper case by the culture-independent rules of Unicode's simple mappings; a
+  // unit whose upper case is not one 16-bit unit stays as it is.
+  static char16_t ToUpperInvariant(char16_t unit);
+  // Whether both have the same length and the same units once each is upper-cased by
+  // ToUpperInvariant.
   static bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b);
 };
 

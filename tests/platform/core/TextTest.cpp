@@ -71,12 +71,24 @@ TEST(TextTest, TruncatedUtf8BecomesAReplacementCharacter) {
   EXPECT_EQ(Text::ToUtf16("\xE2\x82"), u"\uFFFD\uFFFD");
 }
 
-TEST(TextTest, EqualsIgnoreCaseFoldsOnlyAsciiLetters) {
+TEST(TextTest, EqualsIgnoreCaseUpperCasesEachUnitWithoutCulture) {
   EXPECT_TRUE(Text::EqualsIgnoreCase(u"Word", u"wORD"));
   EXPECT_FALSE(Text::EqualsIgnoreCase(u"Word", u"Words"));
   EXPECT_FALSE(Text::EqualsIgnoreCase(u"@", u"`"));
-  EXPECT_FALSE(Text::EqualsIgnoreCase(u"\u00E9", u"\u00C9"));
+  EXPECT_TRUE(Text::EqualsIgnoreCase(u"\u00E9t\u00E9", u"\u00C9T\u00C9"));
+  EXPECT_TRUE(Text::EqualsIgnoreCase(u"\u03C3\u03C2", u"\u03A3\u03A3"));
+  // No Turkish rule: dotless i upper-cases to I, and i never becomes a dotted capital.
+  EXPECT_TRUE(Text::EqualsIgnoreCase(u"\u0131", u"I"));
+  EXPECT_FALSE(Text::EqualsIgnoreCase(u"i", u"\u0130"));
+  // Sharp s has no one-unit capital; surrogate halves have no case.
+  EXPECT_FALSE(Text::EqualsIgnoreCase(u"\u00DF", u"SS"));
+  EXPECT_TRUE(Text::EqualsIgnoreCase(u"\U0001F600", u"\U0001F600"));
   EXPECT_TRUE(Text::EqualsIgnoreCase(u"", u""));
+}
+
+TEST(TextTest, VectorsReadWithTwoDecimals) {
+  EXPECT_EQ(Text::Of(engine::Vector3{1.5f, -2.0f, 0.0f}), "(1.50, -2.00, 0.00)");
+  EXPECT_EQ(Text::Of(engine::Vector3{-0.001f, 0.006f, 12.345f}), "(0.00, 0.01, 12.35)");
 }
 
 }  // namespace
