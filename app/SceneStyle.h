@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Color.h"
+
+// The look shared by every panel of the game's scene. Sizes and positions are in canvas
+// units: the canvas is 1080 x 1920 units on a portrait phone shape.
+namespace style {
+
+using engine::Color;
+
+constexpr Color kSky = Color::Hex(0x1B2A6B);
+constexpr Color kAccent = Color::Hex(0x4A67C9);
+constexpr Color kDialogBody = Color::Hex(0xF6F7FB);
+constexpr Color kInk = Color::Hex(0x2B3350);
+constexpr Color kDivider = Color::Hex(0xE1E5EF);
+constexpr Color kGold = Color::Hex(0xFFC83D);
+constexpr Color kRate = Color::Hex(0xF5A623);
+constexpr Color kLetterInk = Color::Hex(0x3B2A7A);
+// Over the sky: captions that say less than a title.
+constexpr Color kFaintText = Color::White().WithAlpha(0.75f);
+// A round button drawn as a light veil over what lies beneath.
+constexpr Color kVeil = Color::White().WithAlpha(0.18f);
+
+// Font sizes, from the largest title down to small print.
+constexpr float kTitleFont = 128.0f;
+constexpr float kLoadingTitleFont = 120.0f;
+constexpr float kLetterFont = 88.0f;
+constexpr float kDialogTitleFont = 76.0f;
+constexpr float kBodyFont = 60.0f;
+constexpr float kCaptionFont = 46.0f;
+constexpr float kSmallFont = 44.0f;
+
+}  // namespace style

@@ -1,0 +1,18 @@
+#pragma once
+
+class LoadingPopup;
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+// The loading screen: it covers everything while its bar fills, and takes the clicks meant for
+// what lies beneath.
+class LoadingScreenBuilder {
+ public:
+  struct Parts {
+    LoadingPopup& loading;
+  };
+
+  static Parts Build(engine::Transform& canvas);
+};
