@@ -1,37 +1,18 @@
 #include "platform/render/LineRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <string>
 
-#include <SDL.h>
-
-#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Window.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStraight = 1e-4f;
-
-// A line is drawn at kScale times the frame's resolution and halved kHalvings times: a
-// linearly filtered copy at exactly half the size averages 2x2 texels, so each frame pixel
-// ends up as the mean of kScale x kScale samples. The last halving also fades it by the
-// line's alpha, so that the copy onto the frame is a plain one at the same size (which the
-// software renderer does much faster than a scaled or faded one).
-constexpr int kHalvings = 2;
-constexpr int kScale = 1 << kHalvings;
 // Frame pixels by which a segment reaches into the corner or cap it meets. A fan meets the
 // segment's end edge in its middle, and a rasterizer may leave a crack along such an edge.
 constexpr float kJoinOverlap = 0.5f;
-// Transparent frame pixels around the line in the offscreen picture.
-constexpr int kMargin = 1;
-// Offscreen pictures grow in steps of this many frame pixels, so that a line that moves or
-// stretches seldom needs new ones.
-constexpr int kGrowth = 64;
 
 Vector2 Rotate(Vector2 v, float radians) {
   const float c = std::cos(radians);
@@ -126,166 +107,6 @@ class Band {
   Color tint_;
   std::vector<PaintVertex> triangles_;
 };
-
-// A rectangle of whole frame pixels, x and y at its top-left corner.
-struct PixelBox {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
-// The pixels the triangles (in frame pixels) touch, with a margin, inside the frame.
-PixelBox BoxAround(const std::vector<PaintVertex>& triangles, int frameWidth, int frameHeight) {
-  Vector2 low = triangles.front().position;
-  Vector2 high = low;
-  for (const PaintVertex& vertex : triangles) {
-    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-  }
-  const auto clamped = [](float value, int limit) {
-    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
-  };
-  const float margin = static_cast<float>(kMargin);
-  const int left = clamped(std::floor(low.x) - margin, frameWidth);
-  const int top = clamped(std::floor(low.y) - margin, frameHeight);
-  const int right = clamped(std::ceil(high.x) + margin, frameWidth);
-  const int bottom = clamped(std::ceil(high.y) + margin, frameHeight);
-  return {left, top, right - left, bottom - top};
-}
-
-// The box's pixels at one level of the offscreen pictures, from the top-left texel.
-Rect LevelRect(const PixelBox& box, int level) {
-  const int scale = kScale >> level;
-  return {0.0f, 0.0f, static_cast<float>(box.width * scale),
-          static_cast<float>(box.height * scale)};
-}
-
-// The offscreen pictures every line is drawn through, one line after another (drawing
-// happens on the main thread), so that one set serves all lines: level 0 at kScale times
-// the frame's resolution, each next level half as wide and high, down to the frame's. They
-// are kept between frames and grow when a line needs more room.
-struct Scratch {
-  SDL_Renderer* owner = nullptr;
-  unsigned generation = 0;
-  // Frame pixels the pictures have room for.
-  int width = 0;
-  int height = 0;
-  // The renderer cannot draw into textures; lines are drawn straight onto the frame.
-  bool unusable = false;
-  std::array<SDL_Texture*, kHalvings + 1> levels{};
-};
-
-Scratch& SharedScratch() {
-  static Scratch scratch;
-  return scratch;
-}
-
-void Forget(Scratch& scratch) {
-  // A texture dies with its renderer; only those of the living one may be destroyed.
-  if (scratch.generation == Window::rendererGeneration()) {
-    for (SDL_Texture* texture : scratch.levels) {
-      if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
-      }
-    }
-  }
-  scratch = Scratch{};
-}
-
-int Grown(int needed, int held) {
-  const int size = std::max(needed, held);
-  return (size + kGrowth - 1) / kGrowth * kGrowth;
-}
-
-bool FitsRenderer(SDL_Renderer* renderer, int width, int height) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0) {
-    return false;
-  }
-  // A limit of 0 means none.
-  return (info.max_texture_width == 0 || width * kScale <= info.max_texture_width) &&
-         (info.max_texture_height == 0 || height * kScale <= info.max_texture_height);
-}
-
-// Pictures on `renderer` with room for `width` x `height` frame pixels, or null when it
-// cannot have them.
-const Scratch* ReserveScratch(SDL_Renderer* renderer, int width, int height) {
-  Scratch& scratch = SharedScratch();
-  const unsigned generation = Window::rendererGeneration();
-  const bool current = scratch.owner == renderer && scratch.generation == generation;
-  if (current && scratch.unusable) {
-    return nullptr;
-  }
-  if (current && width <= scratch.width && height <= scratch.height) {
-    return &scratch;
-  }
-  const int roomWidth = Grown(width, current ? scratch.width : 0);
-  const int roomHeight = Grown(height, current ? scratch.height : 0);
-  if (!FitsRenderer(renderer, roomWidth, roomHeight)) {
-    return nullptr;  // a line too large for any texture: this one is drawn straight
-  }
-  Forget(scratch);
-  scratch.owner = renderer;
-  scratch.generation = generation;
-  if (!SDL_RenderTargetSupported(renderer)) {
-    Log::Warning("Lines are drawn with hard edges: the renderer cannot draw into textures");
-    scratch.unusable = true;
-    return nullptr;
-  }
-  for (int level = 0; level <= kHalvings; ++level) {
-    const int scale = kScale >> level;
-    scratch.levels[level] =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          roomWidth * scale, roomHeight * scale);
-    if (scratch.levels[level] == nullptr) {
-      Log::Warning(std::string("Lines are drawn with hard edges: ") + SDL_GetError());
-      Forget(scratch);
-      scratch = {.owner = renderer, .generation = generation, .unusable = true};
-      return nullptr;
-    }
-    SDL_SetTextureScaleMode(scratch.levels[level], SDL_ScaleModeLinear);
-  }
-  scratch.width = roomWidth;
-  scratch.height = roomHeight;
-  return &scratch;
-}
-
-Uint8 Channel(float value) {
-  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-// Draws the triangles (in frame pixels, inside `box`) opaque into the scratch pictures,
-// halves them down to the frame's resolution, fading them by `color`'s alpha on the way, and
-// lays the result over the frame. The frame is the render target again afterwards.
-void DrawSmoothed(Painter& painter, const Scratch& scratch, const PixelBox& box,
-                  std::vector<PaintVertex> triangles, Color color) {
-  SDL_Renderer* renderer = painter.renderer();
-  SDL_Texture* const frame = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, scratch.levels[0]);
-  // Transparent, but of the line's colour, so that filtered edges do not darken.
-  const SDL_Rect fine{0, 0, box.width * kScale, box.height * kScale};
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), 0);
-  SDL_RenderFillRect(renderer, &fine);
-  const Vector2 origin{static_cast<float>(box.x), static_cast<float>(box.y)};
-  for (PaintVertex& vertex : triangles) {
-    vertex.position = (vertex.position - origin) * static_cast<float>(kScale);
-    vertex.color.a = 1.0f;
-  }
-  // Opaque, so overlapping pieces leave the same colour however often they overlap.
-  painter.DrawPixelTriangles(triangles, nullptr, Blend::Replace);
-  for (int level = 1; level <= kHalvings; ++level) {
-    SDL_SetRenderTarget(renderer, scratch.levels[level]);
-    const Color fade = Color::White().WithAlpha(level == kHalvings ? color.a : 1.0f);
-    painter.DrawPixelImage(scratch.levels[level - 1], LevelRect(box, level - 1),
-                           LevelRect(box, level), fade, Blend::Replace);
-  }
-  SDL_SetRenderTarget(renderer, frame);
-  const Rect onFrame{origin.x, origin.y, static_cast<float>(box.width),
-                     static_cast<float>(box.height)};
-  painter.DrawPixelImage(scratch.levels[kHalvings], LevelRect(box, kHalvings), onFrame);
-}
 
 }  // namespace
 
@@ -394,26 +215,7 @@ Color LineRenderer::MeanColor() const {
 }
 
 void LineRenderer::Paint(Painter& painter) {
-  if (painter.renderer() == nullptr) {
-    return;
-  }
-  std::vector<PaintVertex> triangles = Triangulate(kJoinOverlap / painter.pixelsPerUnit());
-  if (triangles.empty()) {
-    return;
-  }
-  for (PaintVertex& vertex : triangles) {
-    vertex.position = painter.WorldToPixel(vertex.position);
-  }
-  const PixelBox box = BoxAround(triangles, painter.pixelWidth(), painter.pixelHeight());
-  if (box.width <= 0 || box.height <= 0) {
-    return;  // off screen
-  }
-  const Scratch* scratch = ReserveScratch(painter.renderer(), box.width, box.height);
-  if (scratch == nullptr) {
-    painter.DrawPixelTriangles(triangles);  // straight onto the frame, with hard edges
-    return;
-  }
-  DrawSmoothed(painter, *scratch, box, std::move(triangles), MeanColor());
+  painter.DrawSmoothTriangles(Triangulate(kJoinOverlap / painter.pixelsPerUnit()), MeanColor());
 }
 
 }  // namespace engine

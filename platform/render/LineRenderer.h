@@ -18,11 +18,9 @@ namespace engine {
 // when numCapVertices is above 0 (a flat end otherwise). A line with no length draws
 // nothing. Points are world positions, or local to the object when not in world space.
 //
-// Lines are drawn smooth and see-through as one piece: the triangles go opaque into an
-// offscreen picture at four times the frame's resolution, which is scaled down and laid over
-// the frame once, faded by the line's alpha. So edges are anti-aliased, pieces that overlap
-// at corners and caps leave neither a seam nor a darker spot, and a line whose start and
-// end alpha differ is faded evenly by their mean.
+// Lines are drawn smooth and see-through as one piece (the painter's smooth triangles), so
+// edges are anti-aliased, pieces that overlap at corners and caps leave neither a seam nor a
+// darker spot, and a line whose start and end alpha differ is faded evenly by their mean.
 class LineRenderer : public Renderer {
  public:
   LineRenderer();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
@@ -87,6 +88,14 @@ class Painter {
   // the nearest texel. `source` is as for DrawTexture; it counts as two triangles.
   void DrawPixelImage(SDL_Texture* texture, Rect source, Rect pixels, Color color = Color::White(),
                       Blend blend = Blend::Alpha);
+
+  // Opaque triangles in world space (three vertices each) drawn as one smooth, see-through
+  // piece: they go into an offscreen picture at four times the frame's resolution, which is
+  // scaled down and laid over the frame once, faded by `color`'s alpha. So edges are
+  // anti-aliased, and triangles that overlap leave neither a seam nor a darker spot. The
+  // vertices give the colours; `color` also tints the transparent edge, so that it does not
+  // darken. Where the renderer cannot draw into textures they go straight onto the frame.
+  void DrawSmoothTriangles(std::vector<PaintVertex> world, Color color);
 
   // Triangles sent to the renderer by this painter so far.
   [[nodiscard]] int trianglesDrawn() const { return trianglesDrawn_; }
