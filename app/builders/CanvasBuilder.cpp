@@ -9,5 +9,7 @@ CanvasBuilder::Parts CanvasBuilder::Build(std::string name, engine::Camera& came
                                           int sortingOrder) {
   engine::Canvas& canvas = engine::UiKit::MakeCanvas(std::move(name), &camera);
   canvas.SetSortingOrder(sortingOrder);
+  // Every panel fits on a tablet or a landscape window as on a phone, only farther apart.
+  canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
   return {.canvas = canvas, .root = canvas.transform()};
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,6 +26,9 @@ float Canvas::scaleFactor() const {
   if (width <= 0.0f || height <= 0.0f || referenceResolution.x <= 0.0f ||
       referenceResolution.y <= 0.0f) {
     return 1.0f;
+  }
+  if (screenMatchMode == ScreenMatchMode::Expand) {
+    return std::min(width / referenceResolution.x, height / referenceResolution.y);
   }
   const float byWidth = std::log2(width / referenceResolution.x);
   const float byHeight = std::log2(height / referenceResolution.y);

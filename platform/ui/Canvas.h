@@ -36,9 +36,20 @@ class Canvas : public Component, public Drawable {
     ScaleWithScreenSize,
   };
 
+  // How a screen of another shape than the reference resolution is met.
+  enum class ScreenMatchMode {
+    // By the width, the height or a blend of them (matchWidthOrHeight).
+    MatchWidthOrHeight,
+    // The reference resolution fits inside the screen, touching two of its sides: the
+    // canvas is at least that large on both axes, so what fits on the reference fits on any
+    // shape, and only grows apart where the screen is wider or taller.
+    Expand,
+  };
+
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   float constantScaleFactor = 1.0f;
   Vector2 referenceResolution{1080.0f, 1920.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   // 0 scales by the width, 1 by the height, in between blends them logarithmically.
   float matchWidthOrHeight = 0.5f;
   // How far in front of the camera the canvas stands, along z.

@@ -17,12 +17,16 @@ using engine::Vector3;
 
 namespace {
 
+constexpr auto kMatch = Canvas::ScreenMatchMode::MatchWidthOrHeight;
+constexpr auto kExpand = Canvas::ScreenMatchMode::Expand;
+
 struct ScaleCase {
   const char* name;
   int width;
   int height;
   float match;
   float expected;
+  Canvas::ScreenMatchMode mode = kMatch;
 };
 
 const ScaleCase kScales[] = {
@@ -31,6 +35,11 @@ const ScaleCase kScales[] = {
     {"WideScreenByWidth", 2160, 1920, 0.0f, 2.0f},
     {"WideScreenByHeight", 2160, 1920, 1.0f, 1.0f},
     {"WideScreenBlended", 2160, 1920, 0.5f, 1.41421356f},
+    // Expanding ignores the blend: the tighter axis decides.
+    {"ExpandOnAPhone", 540, 960, 0.0f, 0.5f, kExpand},
+    {"ExpandOnATablet", 768, 1024, 0.0f, 0.53333333f, kExpand},
+    {"ExpandOnALandscapeWindow", 1280, 720, 1.0f, 0.375f, kExpand},
+    {"ExpandOnANarrowPhone", 540, 1200, 1.0f, 0.5f, kExpand},
 };
 
 class CanvasScale : public EngineFixture, public ::testing::WithParamInterface<ScaleCase> {};
@@ -41,6 +50,7 @@ TEST_P(CanvasScale, FollowsTheScreenAgainstTheReferenceResolution) {
   LoadTestScene([] {});
   Canvas& canvas = UiBuilder::MakeCanvas();
   canvas.matchWidthOrHeight = c.match;
+  canvas.screenMatchMode = c.mode;
   EXPECT_NEAR(canvas.scaleFactor(), c.expected, 1e-5f);
 }
 
