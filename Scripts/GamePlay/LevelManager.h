@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+// A component of the board with nothing to do yet; nothing refers to it.
+class LevelManager : public engine::Component {};

@@ -1,0 +1,42 @@
+#include "UI/UIController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Engine.h"
+
+void UIController::ActiveWinScreen(bool isActive) {
+  engine::RoutineScheduler& routines = engine::Engine::Current().Routines();
+  if (isActive) {
+    std::erase_if(waitingShows,
+                  [&](engine::RoutineHandle show) { return !routines.IsRunning(show); });
+    const engine::Ref<UIController> self(this);
+    auto action = [self, isActive] { self->winScreen->SetActive(isActive); };
+    waitingShows.push_back(StartRoutine(DelayToCallFunction(1.5f, action)));
+    return;
+  }
+  for (engine::RoutineHandle show : waitingShows) {
+    StopRoutine(show);
+  }
+  waitingShows.clear();
+  winScreen->SetActive(false);
+}
+
+engine::Routine UIController::DelayToCallFunction(float delay, std::function<void()> action) {
+  co_await engine::WaitForSeconds{delay};
+  if (action) {
+    action();
+  }
+}
+
+void UIController::ShowNotEnough() {
+  NotEnoughNoti->ShowNotEnoughNoti();
+}
+
+void UIController::ActiveHomePanel(bool isActive) {
+  homePanel->SetActive(isActive);
+}
+
+bool UIController::IsActiveHomePanel() const {
+  return homePanel->activeSelf();
+}
