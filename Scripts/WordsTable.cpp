@@ -86,8 +86,8 @@ WordsTable::Containers WordsTable::CreateContainers(const LevelData& level, bool
   return containers;
 }
 
-void WordsTable::CreateUIWord(const std::string& word, GameObject& wordGo,
-                              WordContainer& container, WordsLine& wordsLine) {
+void WordsTable::CreateUIWord(const std::string& word, GameObject& wordGo, WordContainer& container,
+                              WordsLine& wordsLine) {
   auto& rect = static_cast<RectTransform&>(wordGo.transform());
   rect.SetParent(&contentParent.Require(), false);
   // The row hangs from the content's top-left corner by its own top-left corner.
@@ -278,9 +278,9 @@ float WordsTable::SizeFromTransform(const Transform* t, int axis) {
   }
   if (const auto* rect = dynamic_cast<const RectTransform*>(t)) {
     const float size = axis == 0 ? rect->rect().width : rect->rect().height;
-    const float measured =
-        size == 0.0f ? std::fabs(axis == 0 ? rect->sizeDelta().x : rect->sizeDelta().y)
-                     : std::fabs(size);
+    const float measured = size == 0.0f
+                               ? std::fabs(axis == 0 ? rect->sizeDelta().x : rect->sizeDelta().y)
+                               : std::fabs(size);
     return measured == 0.0f ? 1.0f : measured;
   }
   const auto* renderer = t->gameObject().GetComponentInChildren<engine::Renderer>();

@@ -18,7 +18,8 @@ class WordsLineTest : public EngineFixture {
   }
 
   WordElement& AddCell() {
-    auto* cell = scene().Instantiate(BoardBuilder::CellPrefab(), &line->transform())
+    auto* cell = scene()
+                     .Instantiate(BoardBuilder::CellPrefab(), &line->transform())
                      .GetComponent<WordElement>();
     line->AddElement(cell);
     return *cell;

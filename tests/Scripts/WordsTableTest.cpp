@@ -29,8 +29,8 @@ class WordsTableTest : public EngineFixture {
   WordsTable& Build(const std::vector<BoardBuilder::Level>& levels, bool ui = true) {
     LoadTestScene([&] {
       LevelDataManager& data = BoardBuilder::MakeLevelData(BoardBuilder::LevelFile(levels));
-      GameObject& content = ui ? GameObject::Create<RectTransform>("WordsTable")
-                               : GameObject::Create("WordsTable");
+      GameObject& content =
+          ui ? GameObject::Create<RectTransform>("WordsTable") : GameObject::Create("WordsTable");
       if (ui) {
         static_cast<RectTransform&>(content.transform()).SetSizeDelta({1000.0f, 400.0f});
       }
@@ -280,8 +280,9 @@ TEST_F(WordsTableTest, PlainCellsAreMeasuredWideAtTheTemplatesScaleAndHighAtThei
   EXPECT_FLOAT_EQ(cat.GetChild(1).localPosition().x, 1.5f);
   EXPECT_EQ(cat.GetChild(1).localScale(), engine::Vector3::One());
   // Heights of 1 each with a gap of 10 do not fit into 2.
-  EXPECT_THAT(log.Texts(engine::LogLevel::Info),
-              ElementsAre("Vertical fit requires scaling: needed=12, available=2, chosen scale=0.3"));
+  EXPECT_THAT(
+      log.Texts(engine::LogLevel::Info),
+      ElementsAre("Vertical fit requires scaling: needed=12, available=2, chosen scale=0.3"));
 }
 
 // ---- the win check ----

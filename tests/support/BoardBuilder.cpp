@@ -32,9 +32,9 @@ void CompleteCell(GameObject& cell, bool ui) {
                         : GameObject::Create("Text", &cell.transform());
   element.wordText = text.AddComponent<engine::Label>();
   text.SetActive(false);
-  GameObject& container = ui
-                              ? GameObject::Create<engine::RectTransform>("Container", &cell.transform())
-                              : GameObject::Create("Container", &cell.transform());
+  GameObject& container =
+      ui ? GameObject::Create<engine::RectTransform>("Container", &cell.transform())
+         : GameObject::Create("Container", &cell.transform());
   element.containerText = container.transform();
   element.showedSprite = BoardBuilder::RevealedCell();
 }
@@ -52,8 +52,8 @@ std::string BoardBuilder::LevelFile(const std::vector<Level>& levels) {
     file += R"(],"words":[)";
     for (size_t i = 0; i < levels[n].words.size(); ++i) {
       const std::string& word = levels[n].words[i];
-      file += (i > 0 ? "," : "") + std::string(R"({"word":)") + Quoted(word) +
-              R"(,"definition":)" + Quoted("Clue of " + word) + "}";
+      file += (i > 0 ? "," : "") + std::string(R"({"word":)") + Quoted(word) + R"(,"definition":)" +
+              Quoted("Clue of " + word) + "}";
     }
     file += "]}";
   }

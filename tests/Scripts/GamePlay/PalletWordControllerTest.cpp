@@ -120,7 +120,7 @@ TEST_F(PalletWordControllerTest, AnEmptyStringGivesAnUnlabelledNodeWithTheTempla
 
 TEST_F(PalletWordControllerTest, LabelsTheFirstLabelWhenTheTemplateAssignsNone) {
   PalletWordController& wheel = Build({{{"A", "B"}, {"AB"}}});
-  wheel.objectPrefab = [] () -> engine::GameObject& {
+  wheel.objectPrefab = []() -> engine::GameObject& {
     engine::GameObject& root = BoardBuilder::NodePrefab()();
     root.GetComponent<Node>()->nodeText = nullptr;
     return root;
@@ -188,15 +188,14 @@ TEST_P(PalletWordControllerFailureTest, KeepsTheNodesItHad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PalletWordControllerFailureTest,
-    ::testing::Values(
-        FailedRespawnCase{"NoLevelData", 0, true, engine::LogLevel::Error,
-                          "levelDataManager is null"},
-        FailedRespawnCase{"PastTheLastLevel", 7, false, engine::LogLevel::Error,
-                          "Level 7 not found"},
-        FailedRespawnCase{"NegativeIndex", -3, false, engine::LogLevel::Error,
-                          "Level -3 not found"},
-        FailedRespawnCase{"NoLettersNoWords", 1, false, engine::LogLevel::Warning,
-                          "No letters found in level data"}),
+    ::testing::Values(FailedRespawnCase{"NoLevelData", 0, true, engine::LogLevel::Error,
+                                        "levelDataManager is null"},
+                      FailedRespawnCase{"PastTheLastLevel", 7, false, engine::LogLevel::Error,
+                                        "Level 7 not found"},
+                      FailedRespawnCase{"NegativeIndex", -3, false, engine::LogLevel::Error,
+                                        "Level -3 not found"},
+                      FailedRespawnCase{"NoLettersNoWords", 1, false, engine::LogLevel::Warning,
+                                        "No letters found in level data"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- reading letters out of a record ----
