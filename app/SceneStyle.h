@@ -21,6 +21,10 @@ constexpr Color kFaintText = Color::White().WithAlpha(0.75f);
 // A round button drawn as a light veil over what lies beneath.
 constexpr Color kVeil = Color::White().WithAlpha(0.18f);
 
+// The rounded face of titles, buttons and letters; the rest of the text is in the default
+// font, which also stands in for this one where it is not installed.
+constexpr const char* kDisplayFont = WORDWHEEL_DISPLAY_FONT;
+
 // Font sizes, from the largest title down to small print.
 constexpr float kTitleFont = 128.0f;
 constexpr float kLoadingTitleFont = 120.0f;

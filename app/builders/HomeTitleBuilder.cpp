@@ -16,7 +16,7 @@ HomeTitleBuilder::Parts HomeTitleBuilder::Build(engine::Transform& safeArea) {
                    {.text = "Word Wheel",
                     .fontSize = style::kTitleFont,
                     .alignment = Alignment::MiddleCenter,
-                    .bold = true,
+                    .font = style::kDisplayFont,
                     .raycastTarget = false});
   UiKit::MakeLabel(title, "Tagline", {.position = {0.0f, -90.0f}, .size = {1000.0f, 80.0f}},
                    {.text = "Connect the letters, fill the table",

@@ -41,7 +41,7 @@ void BuildEmblem(Transform& screen) {
                       .fontSize = style::kLetterFont,
                       .color = style::kLetterInk,
                       .alignment = Alignment::MiddleCenter,
-                      .bold = true,
+                      .font = style::kDisplayFont,
                       .raycastTarget = false});
   }
 }
@@ -74,7 +74,7 @@ LoadingScreenBuilder::Parts LoadingScreenBuilder::Build(Transform& canvas) {
                    {.text = "Word Wheel",
                     .fontSize = style::kLoadingTitleFont,
                     .alignment = Alignment::MiddleCenter,
-                    .bold = true,
+                    .font = style::kDisplayFont,
                     .raycastTarget = false});
   loading.progressBar = BuildProgressBar(screen.transform());
   UiKit::MakeLabel(screen.transform(), "LoadingText",

@@ -74,7 +74,7 @@ Button& BuildRateButton(Transform& dialog) {
                    {.text = "Rate us",
                     .fontSize = style::kBodyFont,
                     .alignment = Alignment::MiddleCenter,
-                    .bold = true,
+                    .font = style::kDisplayFont,
                     .raycastTarget = false});
   return rate;
 }
@@ -91,7 +91,7 @@ void BuildDialogHeader(Transform& dialog, Setting& setting) {
                    {.text = "Settings",
                     .fontSize = style::kDialogTitleFont,
                     .alignment = Alignment::MiddleCenter,
-                    .bold = true,
+                    .font = style::kDisplayFont,
                     .raycastTarget = false});
   Button& close = SceneKit::MakeButton(
       header, "CloseButton",

@@ -49,8 +49,9 @@ TextRasterizer::~TextRasterizer() {
   }
 }
 
-Vector2 TextRasterizer::Measure(const std::string& text, int pixelSize, bool bold) {
-  TTF_Font* font = Font(pixelSize, bold);
+Vector2 TextRasterizer::Measure(const std::string& text, int pixelSize, bool bold,
+                                const std::string& fontFile) {
+  TTF_Font* font = Font(pixelSize, bold, fontFile);
   if (font == nullptr || text.empty()) {
     return {};
   }
@@ -69,12 +70,13 @@ Vector2 TextRasterizer::Measure(const std::string& text, int pixelSize, bool bol
 }
 
 TextRasterizer::Picture TextRasterizer::Rasterize(SDL_Renderer* renderer, const std::string& text,
-                                                  int pixelSize, bool bold, int lineAlignment) {
+                                                  int pixelSize, bool bold, int lineAlignment,
+                                                  const std::string& fontFile) {
   ForgetUnused();
   if (renderer == nullptr || text.empty()) {
     return {};
   }
-  const Key key{text, pixelSize, bold, lineAlignment};
+  const Key key{text, pixelSize, bold, lineAlignment, fontFile};
   const unsigned generation = Window::rendererGeneration();
   if (auto found = pictures_.find(key); found != pictures_.end()) {
     Entry& entry = found->second;
@@ -85,7 +87,7 @@ TextRasterizer::Picture TextRasterizer::Rasterize(SDL_Renderer* renderer, const 
     Release(entry);
     pictures_.erase(found);
   }
-  TTF_Font* font = Font(pixelSize, bold);
+  TTF_Font* font = Font(pixelSize, bold, fontFile);
   if (font == nullptr) {
     return {};
   }
@@ -95,7 +97,7 @@ TextRasterizer::Picture TextRasterizer::Rasterize(SDL_Renderer* renderer, const 
   entry.lastUsedFrame = Time::frameCount();
   // A text that cannot be drawn is remembered as empty, so that it is reported only once.
   Entry& stored = pictures_.emplace(key, entry).first->second;
-  if (Measure(text, pixelSize, bold).x <= 0.0f) {
+  if (Measure(text, pixelSize, bold, fontFile).x <= 0.0f) {
     return {};  // nothing but line breaks
   }
   stored.picture = Draw(renderer, font, text, lineAlignment);
@@ -124,12 +126,35 @@ TextRasterizer::Picture TextRasterizer::Draw(SDL_Renderer* renderer, TTF_Font* f
   return picture;
 }
 
-TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
+TTF_Font* TextRasterizer::Font(int pixelSize, bool bold, const std::string& fontFile) {
   if (!ready_) {
     return nullptr;
   }
   pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
-  const auto key = std::make_pair(pixelSize, bold);
+  if (fontFile.empty() || missingFonts_.contains(fontFile)) {
+    return OpenDefault(pixelSize, bold);
+  }
+  const FontKey key{fontFile, pixelSize, bold};
+  if (auto found = fonts_.find(key); found != fonts_.end()) {
+    return found->second;
+  }
+  TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
+  if (font == nullptr) {
+    Log::Error("Cannot open the font " + fontFile + " (" + TTF_GetError() +
+               "); the default font stands in for it");
+    missingFonts_.insert(fontFile);
+    return OpenDefault(pixelSize, bold);
+  }
+  // A font file of its own comes in one weight; bold thickens it.
+  if (bold) {
+    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  }
+  fonts_[key] = font;
+  return font;
+}
+
+TTF_Font* TextRasterizer::OpenDefault(int pixelSize, bool bold) {
+  const FontKey key{std::string(), pixelSize, bold};
   if (auto found = fonts_.find(key); found != fonts_.end()) {
     return found->second;
   }

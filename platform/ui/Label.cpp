@@ -36,7 +36,7 @@ void Label::Draw(Painter& painter, float groupAlpha) {
   }
   const int lineAlignment = static_cast<int>(alignment) % 3;
   const TextRasterizer::Picture picture =
-      Rasterizer().Rasterize(painter.renderer(), text, pixelSize, bold, lineAlignment);
+      Rasterizer().Rasterize(painter.renderer(), text, pixelSize, bold, lineAlignment, font);
   if (picture.texture == nullptr) {
     if (text.find_first_not_of('\n') != std::string::npos) {
       ReportUndrawable("no picture could be made of its text");
@@ -67,7 +67,7 @@ void Label::Draw(Painter& painter, float groupAlpha) {
 float Label::PreferredSize(int axis) const {
   const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
   const Vector2 measured =
-      Rasterizer().Measure(text, size, bold) * (fontSize / static_cast<float>(size));
+      Rasterizer().Measure(text, size, bold, font) * (fontSize / static_cast<float>(size));
   return axis == 0 ? measured.x : measured.y;
 }
 

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// A text label in its UI rectangle, drawn with the default font. The text may overflow the
-// rectangle; the alignment says where it sits inside it. Lines break only at '\n'.
+// A text label in its UI rectangle, drawn with the default font or the font file it names. The text
+// may overflow the rectangle; the alignment says where it sits inside it. Lines break only at '\n'.
 //
 // Inside a canvas the canvas draws it. Anywhere else (on a plain object, say a letter on a
 // sprite) it draws itself in the world among the renderers, by its sorting order: a plain
@@ -30,6 +30,9 @@ class Label : public Graphic, public LayoutElement, public Drawable {
   float fontSize = 36.0f;
   Alignment alignment = Alignment::UpperLeft;
   bool bold = false;
+  // A TrueType font file to draw with; empty for the default font, which also stands in for
+  // a file that cannot be opened.
+  std::string font;
 
   // Its place among the world's renderers when it is not inside a canvas.
   [[nodiscard]] int sortingOrder() const { return sortingOrder_; }

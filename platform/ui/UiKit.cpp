@@ -49,6 +49,7 @@ Label& UiKit::MakeLabel(Transform& parent, std::string name, const UiPlace& plac
   label.color = text.color;
   label.alignment = text.alignment;
   label.bold = text.bold;
+  label.font = text.font;
   label.raycastTarget = text.raycastTarget;
   return label;
 }

@@ -15,6 +15,8 @@ struct UiText {
   Color color = Color::White();
   Alignment alignment = Alignment::UpperLeft;
   bool bold = false;
+  // A font file; empty for the default font.
+  std::string font{};
   bool raycastTarget = true;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -48,6 +49,22 @@ TEST_F(LabelTest, AnEmptyLabelPrefersNoSize) {
   label->text.clear();
   EXPECT_EQ(label->PreferredSize(0), 0.0f);
   EXPECT_EQ(label->PreferredSize(1), 0.0f);
+}
+
+TEST_F(LabelTest, AFontFileOfItsOwnDrawsTheText) {
+  const float width = label->PreferredSize(0);
+  label->font = WORDWHEEL_DISPLAY_FONT;
+  EXPECT_NE(label->PreferredSize(0), width);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(LabelTest, TheDefaultFontStandsInForAFontFileThatCannotBeOpened) {
+  const float width = label->PreferredSize(0);
+  label->font = "/nowhere/NoSuchFont.ttf";
+  EXPECT_EQ(label->PreferredSize(0), width);
+  label->fontSize = 80;
+  EXPECT_GT(label->PreferredSize(0), width);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(LabelTest, AFitterSizesTheLabelToItsText) {
