@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Common/BaseButton.h"
@@ -18,6 +19,7 @@
 #include "Common/SoundController.h"
 #include "Data/DataConstance.h"
 #include "Scenes.h"
+#include "builders/SavedState.h"
 #include "platform/device/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTrack.h"
@@ -34,6 +36,10 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
+
+// Only the start-up builder makes the proof that the saved state has been read, so no builder
+// that reads it can be called before the start-up object is in the scene.
+static_assert(!std::is_default_constructible_v<SavedState>);
 
 // The game's scene on an empty data directory, driven by clicks the way a player would.
 //
