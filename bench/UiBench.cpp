@@ -5,43 +5,29 @@
 #include "DrawBenchScene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
-#include "platform/core/GameObject.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 
 namespace {
 
-using engine::GameObject;
 using engine::RectTransform;
-
-RectTransform& MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                        engine::Vector2 offset) {
-  auto& rect =
-      dynamic_cast<RectTransform&>(GameObject::Create<RectTransform>(name, parent).transform());
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-engine::Canvas& MakeCanvas() {
-  return GameObject::Create<RectTransform>("Canvas").AddComponent<engine::Canvas>();
-}
+using engine::UiKit;
 
 // Forty labels in a grid of 4 columns and 10 rows, like the cells and captions of a board.
 void AddLabels(engine::Canvas& canvas) {
   for (int i = 0; i < 40; ++i) {
     const float x = -390.0f + 260.0f * static_cast<float>(i % 4);
     const float y = 800.0f - 170.0f * static_cast<float>(i / 4);
-    RectTransform& rect =
-        MakeRect("Label " + std::to_string(i), &canvas.transform(), {240, 120}, {x, y});
-    auto& label = rect.gameObject().AddComponent<engine::Label>();
-    label.text = "Word " + std::to_string(i);
-    label.fontSize = 48;
-    label.alignment = engine::Alignment::MiddleCenter;
+    UiKit::MakeLabel(canvas.transform(), "Label " + std::to_string(i),
+                     {.position = {x, y}, .size = {240, 120}},
+                     {.text = "Word " + std::to_string(i),
+                      .fontSize = 48,
+                      .alignment = engine::Alignment::MiddleCenter});
   }
 }
 
@@ -60,7 +46,7 @@ void BM_DrawFrameOf40Labels(benchmark::State& state) {
     state.SkipWithError("no headless window");
     return;
   }
-  AddLabels(MakeCanvas());
+  AddLabels(UiKit::MakeCanvas("Canvas"));
   DrawFrames(state, scene);
 }
 BENCHMARK(BM_DrawFrameOf40Labels)->Unit(benchmark::kMicrosecond);
@@ -74,7 +60,7 @@ void BM_DrawFrameOf50Sprites20LinesAnd40Labels(benchmark::State& state) {
   }
   scene.AddSprites(50);
   scene.AddLines(20);
-  AddLabels(MakeCanvas());
+  AddLabels(UiKit::MakeCanvas("Canvas"));
   DrawFrames(state, scene);
 }
 BENCHMARK(BM_DrawFrameOf50Sprites20LinesAnd40Labels)->Unit(benchmark::kMicrosecond);
@@ -87,11 +73,9 @@ void BM_DrawFrameWithAChangingLabel(benchmark::State& state) {
     state.SkipWithError("no headless window");
     return;
   }
-  engine::Canvas& canvas = MakeCanvas();
-  auto& label = MakeRect("Coins", &canvas.transform(), {400, 120}, {0, 0})
-                    .gameObject()
-                    .AddComponent<engine::Label>();
-  label.fontSize = 60;
+  engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+  engine::Label& label =
+      UiKit::MakeLabel(canvas.transform(), "Coins", {.size = {400, 120}}, {.fontSize = 60});
   int count = 0;
   for (auto _ : state) {
     label.text = std::to_string(count++);
@@ -103,22 +87,20 @@ BENCHMARK(BM_DrawFrameWithAChangingLabel)->Unit(benchmark::kMicrosecond);
 // A forced layout of a word table: 8 fitted rows of 7 letter cells with labels.
 void BM_RebuildLayoutOf8RowsOf7Cells(benchmark::State& state) {
   DrawBenchScene scene;
-  engine::Canvas& canvas = MakeCanvas();
-  RectTransform& table = MakeRect("Table", &canvas.transform(), {1000, 1200}, {0, 0});
+  engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+  RectTransform& table = UiKit::MakeRect(canvas.transform(), "Table", {.size = {1000, 1200}});
   for (int row = 0; row < 8; ++row) {
-    RectTransform& line = MakeRect("Row", &table, {0, 0}, {0, -120.0f * static_cast<float>(row)});
-    auto& group = line.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    auto& group = UiKit::MakeGroup<engine::HorizontalLayoutGroup>(
+        table, "Row", {.position = {0, -120.0f * static_cast<float>(row)}, .size = {0, 0}});
     group.spacing = 8;
     group.childForceExpandWidth = false;
     group.childForceExpandHeight = false;
-    auto& fitter = line.gameObject().AddComponent<engine::ContentSizeFitter>();
+    auto& fitter = group.gameObject().AddComponent<engine::ContentSizeFitter>();
     fitter.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     for (int cell = 0; cell < 7; ++cell) {
-      RectTransform& box = MakeRect("Cell", &line, {100, 100}, {0, 0});
-      box.gameObject().AddComponent<engine::Image>();
-      MakeRect("Letter", &box, {100, 100}, {0, 0}).gameObject().AddComponent<engine::Label>().text =
-          "A";
+      engine::Image& box = UiKit::MakeImage(group.transform(), "Cell", {.size = {100, 100}});
+      UiKit::MakeLabel(box.transform(), "Letter", {.size = {100, 100}}, {.text = "A"});
     }
   }
   for (auto _ : state) {

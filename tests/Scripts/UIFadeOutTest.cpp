@@ -9,11 +9,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+using engine::UiKit;
 
 namespace {
 
@@ -26,9 +28,9 @@ class UIFadeOutTest : public EngineFixture {
   // A picture of `color` with the effect; the effect starts with the first frame.
   void LoadPicture(float delay, float fade, engine::Color color = kRed, bool withImage = true) {
     LoadTestScene([=] {
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
       engine::GameObject& picture =
-          UiBuilder::MakeRect("WellDone", &canvas.transform(), {400, 200}).gameObject();
+          UiKit::MakeRect(canvas.transform(), "WellDone", {.size = {400, 200}}).gameObject();
       if (withImage) {
         picture.AddComponent<engine::Image>().color = color;
       }

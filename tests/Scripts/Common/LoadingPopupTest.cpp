@@ -12,8 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiKit.h"
 #include "support/EventBusFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using ::testing::ElementsAre;
 
@@ -22,6 +23,8 @@ class HideProbe : public engine::Component {
  protected:
   void OnHide() override { engine::Log::Info(name() + " hidden"); }
 };
+
+using engine::UiKit;
 
 namespace {
 
@@ -43,13 +46,13 @@ class LoadingPopupTest : public EventBusFixture {
   // screen starts with the first frame.
   void LoadScreen(float duration = 1.5f) {
     LoadTestScene([duration] {
-      UiBuilder::MakeCamera();
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
+      TestCamera::Make();
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
       engine::RectTransform& screen =
-          UiBuilder::MakeRect("LoadingPopup", &canvas.transform(), {1080, 1920});
+          UiKit::MakeRect(canvas.transform(), "LoadingPopup", {.size = {1080, 1920}});
       screen.gameObject().AddComponent<HideProbe>();
       auto& popup = screen.gameObject().AddComponent<LoadingPopup>();
-      engine::Image& bar = UiBuilder::MakeImage("Bar", &screen, {600, 40});
+      engine::Image& bar = UiKit::MakeImage(screen, "Bar", {.size = {600, 40}});
       bar.gameObject().AddComponent<HideProbe>();
       bar.type = engine::Image::Type::Filled;
       bar.fillAmount = 0.5f;

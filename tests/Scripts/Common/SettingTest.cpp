@@ -19,11 +19,14 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/UiKit.h"
 #include "support/EventBusFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+using engine::UiKit;
 
 namespace {
 
@@ -55,25 +58,26 @@ class SettingTest : public EventBusFixture {
   void LoadPanel() {
     LoadTestScene([] {
       engine::GameObject::Create("StartUp").AddComponent<StartUp>();
-      UiBuilder::MakeCamera();
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
+      TestCamera::Make();
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
       engine::Transform* root = &canvas.transform();
       engine::GameObject& panel =
-          UiBuilder::MakeRect("SettingPanel", root, {600, 800}).gameObject();
+          UiKit::MakeRect(*root, "SettingPanel", {.size = {600, 800}}).gameObject();
       auto& setting = engine::GameObject::Create("Setting").AddComponent<Setting>();
-      setting.settingBtn = UiBuilder::MakeButton("SettingButton", root, {100, 100});
-      setting.musicBtn = UiBuilder::MakeButton("MusicButton", &panel.transform(), {100, 100});
+      setting.settingBtn = UiKit::MakeButton(*root, "SettingButton", {.size = {100, 100}});
+      setting.musicBtn = UiKit::MakeButton(panel.transform(), "MusicButton", {.size = {100, 100}});
       setting.musicOn = Icon("icon_music_on");
       setting.musicOff = Icon("icon_music_off");
-      setting.soundBtn = UiBuilder::MakeButton("SoundButton", &panel.transform(), {100, 100});
+      setting.soundBtn = UiKit::MakeButton(panel.transform(), "SoundButton", {.size = {100, 100}});
       setting.soundOn = Icon("icon_sound_on");
       setting.soundOff = Icon("icon_sound_off");
-      setting.vibrateBtn = UiBuilder::MakeButton("VibrateButton", &panel.transform(), {100, 100});
+      setting.vibrateBtn =
+          UiKit::MakeButton(panel.transform(), "VibrateButton", {.size = {100, 100}});
       setting.vibrateOn = Icon("icon_vibrate_on");
       setting.vibrateOff = Icon("icon_vibrate_off");
       setting.settingPanel = panel;
       setting.rateLink = kRateLink;
-      setting.rateBtn = UiBuilder::MakeButton("RateButton", &panel.transform(), {100, 100});
+      setting.rateBtn = UiKit::MakeButton(panel.transform(), "RateButton", {.size = {100, 100}});
     });
     Frames(1);
   }

@@ -5,8 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
+
+using engine::UiKit;
 
 namespace {
 
@@ -14,11 +17,12 @@ class HintBoxTest : public EngineFixture {
  protected:
   HintBoxTest() {
     LoadTestScene([this] {
-      UiBuilder::MakeCamera();
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
-      engine::RectTransform& rect = UiBuilder::MakeRect("HintBox", &canvas.transform(), {900, 200});
+      TestCamera::Make();
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+      engine::RectTransform& rect =
+          UiKit::MakeRect(canvas.transform(), "HintBox", {.size = {900, 200}});
       box = &rect.gameObject().AddComponent<HintBox>();
-      box->hintText = UiBuilder::MakeLabel("HintText", &rect, "old", {860, 160});
+      box->hintText = UiKit::MakeLabel(rect, "HintText", {.size = {860, 160}}, {.text = "old"});
       rect.gameObject().SetActive(false);
     });
   }

@@ -11,13 +11,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using engine::GameObject;
 using engine::Label;
 using engine::Ref;
 using engine::Transform;
+using engine::UiKit;
 using engine::Vector3;
 using ::testing::ElementsAre;
 
@@ -41,22 +43,23 @@ class TextConnectedTest : public EngineFixture {
  protected:
   TextConnectedTest() {
     LoadTestScene([this] {
-      UiBuilder::MakeCamera();
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
+      TestCamera::Make();
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
       engine::RectTransform& board =
-          UiBuilder::MakeRect("Board", &canvas.transform(), {1080, 1920});
+          UiKit::MakeRect(canvas.transform(), "Board", {.size = {1080, 1920}});
       engine::RectTransform& container =
-          UiBuilder::MakeRect("Letters", &board, {600, 120}, {0, -300});
+          UiKit::MakeRect(board, "Letters", {.position = {0, -300}, .size = {600, 120}});
       strip = &container.gameObject().AddComponent<TextConnected>();
       strip->containerTexts = container;
       strip->textPrefab = []() -> GameObject& {
-        return UiBuilder::MakeLabel("Letter", nullptr, "", {90, 90}).gameObject();
+        return UiKit::MakeLabel("Letter", {.size = {90, 90}}, {}).gameObject();
       };
       for (int i = 0; i < 3; ++i) {
-        cells.emplace_back(UiBuilder::MakeRect("Cell" + std::to_string(i), &board, {80, 80},
-                                               {-100.0f + 100.0f * i, 500})
-                               .gameObject()
-                               .transform());
+        cells.emplace_back(
+            UiKit::MakeRect(board, "Cell" + std::to_string(i),
+                            {.position = {-100.0f + 100.0f * i, 500}, .size = {80, 80}})
+                .gameObject()
+                .transform());
       }
       host = &GameObject::Create("Host").AddComponent<RoutineHost>();
     });

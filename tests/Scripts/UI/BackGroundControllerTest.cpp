@@ -10,8 +10,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiKit.h"
 #include "support/EventBusFixture.h"
-#include "support/UiBuilder.h"
+
+using engine::UiKit;
 
 namespace {
 
@@ -26,8 +28,9 @@ class BackGroundControllerTest : public EventBusFixture {
   void LoadBackground() {
     SessionPref::ReadData();
     LoadTestScene([this] {
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
-      engine::Image& image = UiBuilder::MakeImage("Background", &canvas.transform(), {100, 100});
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+      engine::Image& image =
+          UiKit::MakeImage(canvas.transform(), "Background", {.size = {100, 100}});
       auto& background = image.gameObject().AddComponent<BackGroundController>();
       background.backgroundImage = image;
       background.backgroundSprites = pictures;

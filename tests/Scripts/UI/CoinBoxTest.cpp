@@ -13,8 +13,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 #include "support/EventBusFixture.h"
-#include "support/UiBuilder.h"
+
+using engine::UiKit;
 
 namespace {
 
@@ -25,9 +27,9 @@ class CoinBoxTest : public EventBusFixture {
     SessionPref::ReadData();
     SessionPref::SetCoinRemaining(coins);
     LoadTestScene([] {
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
-      engine::Label& label = UiBuilder::MakeLabel("Total", &canvas.transform(), "", {200, 80});
-      UiBuilder::MakeRect("CoinBox", &canvas.transform(), {300, 100})
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+      engine::Label& label = UiKit::MakeLabel(canvas.transform(), "Total", {.size = {200, 80}}, {});
+      UiKit::MakeRect(canvas.transform(), "CoinBox", {.size = {300, 100}})
           .gameObject()
           .AddComponent<CoinBox>()
           .diamondText = label;

@@ -12,10 +12,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 #include "support/EventBusFixture.h"
-#include "support/UiBuilder.h"
 
 using ::testing::ElementsAre;
+
+using engine::UiKit;
 
 namespace {
 
@@ -25,9 +27,9 @@ class LevelBoxTest : public EventBusFixture {
     SessionPref::ReadData();
     SessionPref::SetCurrentLevel(savedIndex);
     LoadTestScene([] {
-      engine::Canvas& canvas = UiBuilder::MakeCanvas();
-      engine::Label& label = UiBuilder::MakeLabel("Level", &canvas.transform(), "", {300, 80});
-      UiBuilder::MakeRect("LevelBox", &canvas.transform(), {300, 100})
+      engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+      engine::Label& label = UiKit::MakeLabel(canvas.transform(), "Level", {.size = {300, 80}}, {});
+      UiKit::MakeRect(canvas.transform(), "LevelBox", {.size = {300, 100}})
           .gameObject()
           .AddComponent<LevelBox>()
           .levelText = label;

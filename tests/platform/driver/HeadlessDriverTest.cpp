@@ -14,8 +14,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
+
+using engine::UiKit;
 
 namespace {
 
@@ -37,13 +40,16 @@ class PointerProbe : public engine::Component {
 };
 
 void BuildDriverScene() {
-  UiBuilder::MakeCamera(4.0f);
+  TestCamera::Make(4.0f);
   engine::GameObject::Create("Probe").AddComponent<PointerProbe>();
   engine::GameObject::Create("Marker").transform().SetPosition({1.0f, -2.0f, 0.0f});
-  engine::Canvas& canvas = UiBuilder::MakeCanvas();
-  engine::Button& play = UiBuilder::MakeButton("Play", &canvas.transform(), {300, 100}, {0, 400});
+  engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+  engine::Button& play =
+      UiKit::MakeButton(canvas.transform(), "Play", {.position = {0, 400}, .size = {300, 100}});
   play.onClick.AddListener([] { engine::Log::Info("Play clicked"); });
-  UiBuilder::MakeButton("Hidden", &canvas.transform(), {300, 100}).gameObject().SetActive(false);
+  UiKit::MakeButton(canvas.transform(), "Hidden", {.size = {300, 100}})
+      .gameObject()
+      .SetActive(false);
 }
 
 class HeadlessDriverTest : public EngineFixture {

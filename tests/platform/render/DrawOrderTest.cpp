@@ -15,8 +15,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Label;
 using engine::SpriteRenderer;
+using engine::UiKit;
 using engine::Vector2;
 
 const std::string kBlock = std::string(WORDWHEEL_TEST_DATA_DIR) + "/sprites/block_200x100.png";
@@ -49,16 +51,16 @@ class DrawOrderTest : public EngineFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window().Open({.title = "order", .width = 540, .height = 960, .headless = true}));
-    UiBuilder::MakeCamera(4.0f).SetBackgroundColor(Color::Black());
+    TestCamera::Make(4.0f).SetBackgroundColor(Color::Black());
   }
 
   engine::Window& window() { return engine().System<engine::Window>(); }
 
   // A canvas at `order` holding one opaque image of `size` canvas units at its centre.
   Canvas& CanvasWithImage(const std::string& name, int order, Vector2 size, Color color) {
-    Canvas& canvas = UiBuilder::MakeCanvas(name);
+    Canvas& canvas = UiKit::MakeCanvas(name);
     canvas.SetSortingOrder(order);
-    UiBuilder::MakeImage(name + "Image", &canvas.transform(), size, {}, color);
+    UiKit::MakeImage(canvas.transform(), name + "Image", {.size = size}, {.color = color});
     return canvas;
   }
 
@@ -123,7 +125,7 @@ TEST_F(DrawOrderTest, ACanvasDrawsTheRenderersUnderItInHierarchyOrder) {
   sprite.SetSprite(engine::Sprite::Load(kBlock));
   sprite.SetSortingOrder(-100);  // its place is the canvas's, after the image before it
   sprite.transform().SetLocalScale({240, 240, 1});  // 240 canvas units to a world unit
-  UiBuilder::MakeImage("Cover", &canvas.transform(), {100, 100}, {}, Color{0, 1, 0, 1});
+  UiKit::MakeImage(canvas.transform(), "Cover", {.size = {100, 100}}, {.color = Color{0, 1, 0, 1}});
   EXPECT_EQ(Draw(270, 480), kGreen);
   EXPECT_EQ(PixelAt(270 - 90, 480), kRed);
   EXPECT_EQ(PixelAt(20, 20), kWhite);

@@ -14,11 +14,13 @@
 #include "platform/device/Screen.h"
 #include "platform/time/Time.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using engine::Color;
 using engine::ParticleEffect;
+using engine::UiKit;
 using engine::Vector2;
 
 namespace {
@@ -28,9 +30,9 @@ class ParticleEffectTest : public EngineFixture {
   ParticleEffectTest() {
     engine::Screen::SetSize(540, 960);
     LoadTestScene([] {});
-    UiBuilder::MakeCamera();
-    canvas = &UiBuilder::MakeCanvas();
-    effect = &UiBuilder::MakeRect("Confetti", &canvas->transform(), {200, 40})
+    TestCamera::Make();
+    canvas = &UiKit::MakeCanvas("Canvas");
+    effect = &UiKit::MakeRect(canvas->transform(), "Confetti", {.size = {200, 40}})
                   .gameObject()
                   .AddComponent<ParticleEffect>();
     effect->burstCount = 30;

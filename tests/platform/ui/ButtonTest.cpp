@@ -16,12 +16,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using engine::Button;
 using engine::CanvasGroup;
 using engine::Input;
+using engine::UiKit;
 using engine::Vector2;
 
 namespace {
@@ -31,9 +33,10 @@ class ButtonTest : public EngineFixture {
   ButtonTest() {
     engine::Screen::SetSize(540, 960);
     LoadTestScene([] {});
-    camera = &UiBuilder::MakeCamera();
-    canvas = &UiBuilder::MakeCanvas();
-    button = &UiBuilder::MakeButton("Play", &canvas->transform(), {300, 120}, {0, -200});
+    camera = &TestCamera::Make();
+    canvas = &UiKit::MakeCanvas("Canvas");
+    button = &UiKit::MakeButton(canvas->transform(), "Play",
+                                {.position = {0, -200}, .size = {300, 120}});
     button->onClick.AddListener([this] { clicks.push_back("Play"); });
     Frames(1);
   }
@@ -76,33 +79,33 @@ TEST_F(ButtonTest, AReleaseAwayFromTheButtonDoesNotClick) {
 }
 
 TEST_F(ButtonTest, TheLabelOnAButtonPassesTheClickToIt) {
-  UiBuilder::MakeLabel("Caption", &button->transform(), "Play", {200, 60});
+  UiKit::MakeLabel(button->transform(), "Caption", {.size = {200, 60}}, {.text = "Play"});
   ClickAt(ScreenOf(*button));
   EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
 
 TEST_F(ButtonTest, AButtonUnderABlockingPanelTakesNoClick) {
-  engine::Image& panel = UiBuilder::MakeImage("Popup", &canvas->transform(), {1080, 1920});
+  engine::Image& panel = UiKit::MakeImage(canvas->transform(), "Popup", {.size = {1080, 1920}});
   panel.gameObject().AddComponent<CanvasGroup>();
   ClickAt(ScreenOf(*button));
   EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ButtonTest, APanelWhoseGroupLetsRaysThroughDoesNotBlock) {
-  engine::Image& panel = UiBuilder::MakeImage("Popup", &canvas->transform(), {1080, 1920});
+  engine::Image& panel = UiKit::MakeImage(canvas->transform(), "Popup", {.size = {1080, 1920}});
   panel.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
   ClickAt(ScreenOf(*button));
   EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
 
 TEST_F(ButtonTest, APictureThatIsNoRaycastTargetDoesNotBlock) {
-  UiBuilder::MakeImage("Shade", &canvas->transform(), {1080, 1920}).raycastTarget = false;
+  UiKit::MakeImage(canvas->transform(), "Shade", {.size = {1080, 1920}}).raycastTarget = false;
   ClickAt(ScreenOf(*button));
   EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
 
 TEST_F(ButtonTest, ASwitchedOffPictureNeitherBlocksNorTakesClicks) {
-  UiBuilder::MakeImage("Shade", &canvas->transform(), {1080, 1920}).SetEnabled(false);
+  UiKit::MakeImage(canvas->transform(), "Shade", {.size = {1080, 1920}}).SetEnabled(false);
   ClickAt(ScreenOf(*button));
   button->gameObject().GetComponent<engine::Image>()->SetEnabled(false);
   ClickAt(ScreenOf(*button));
@@ -110,7 +113,8 @@ TEST_F(ButtonTest, ASwitchedOffPictureNeitherBlocksNorTakesClicks) {
 }
 
 TEST_F(ButtonTest, OnlyTheTopmostOfTwoOverlappingButtonsIsClicked) {
-  Button& top = UiBuilder::MakeButton("Top", &canvas->transform(), {100, 100}, {0, -200});
+  Button& top =
+      UiKit::MakeButton(canvas->transform(), "Top", {.position = {0, -200}, .size = {100, 100}});
   top.onClick.AddListener([this] { clicks.push_back("Top"); });
   ClickAt(ScreenOf(*button));
   EXPECT_EQ(clicks, std::vector<std::string>{"Top"});
@@ -141,7 +145,8 @@ TEST_F(ButtonTest, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(log.Contains("click handler of Button on 'Play' failed: boom"));
   // The failure ends that click; the frames and other buttons go on.
   EXPECT_TRUE(clicks.empty());
-  Button& other = UiBuilder::MakeButton("Other", &canvas->transform(), {100, 100}, {0, 300});
+  Button& other =
+      UiKit::MakeButton(canvas->transform(), "Other", {.position = {0, 300}, .size = {100, 100}});
   other.onClick.AddListener([this] { clicks.push_back("Other"); });
   Frames(1);
   ClickAt(ScreenOf(other));

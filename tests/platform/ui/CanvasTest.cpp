@@ -6,12 +6,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using engine::Canvas;
 using engine::RectTransform;
 using engine::Screen;
+using engine::UiKit;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -48,7 +50,7 @@ TEST_P(CanvasScale, FollowsTheScreenAgainstTheReferenceResolution) {
   const ScaleCase& c = GetParam();
   Screen::SetSize(c.width, c.height);
   LoadTestScene([] {});
-  Canvas& canvas = UiBuilder::MakeCanvas();
+  Canvas& canvas = UiKit::MakeCanvas("Canvas");
   canvas.matchWidthOrHeight = c.match;
   canvas.screenMatchMode = c.mode;
   EXPECT_NEAR(canvas.scaleFactor(), c.expected, 1e-5f);
@@ -62,8 +64,8 @@ class CanvasTest : public EngineFixture {
   CanvasTest() {
     Screen::SetSize(540, 960);
     LoadTestScene([] {});
-    camera = &UiBuilder::MakeCamera(4.0f);
-    canvas = &UiBuilder::MakeCanvas();
+    camera = &TestCamera::Make(4.0f);
+    canvas = &UiKit::MakeCanvas("Canvas");
   }
 
   engine::Camera* camera = nullptr;
@@ -82,7 +84,7 @@ TEST_F(CanvasTest, CoversTheCameraView) {
 }
 
 TEST_F(CanvasTest, AnElementsWorldPositionMapsToItsScreenPixel) {
-  RectTransform& corner = UiBuilder::MakeRect("Corner", &canvas->transform(), {10, 10});
+  RectTransform& corner = UiKit::MakeRect(canvas->transform(), "Corner", {.size = {10, 10}});
   corner.SetAnchors({0, 1}, {0, 1});
   corner.SetAnchoredPosition({100, -200});
 
@@ -96,7 +98,7 @@ TEST_F(CanvasTest, AnElementsWorldPositionMapsToItsScreenPixel) {
 }
 
 TEST_F(CanvasTest, RefitsWhenTheScreenOrTheCameraChanges) {
-  RectTransform& right = UiBuilder::MakeRect("Right", &canvas->transform(), {10, 10});
+  RectTransform& right = UiKit::MakeRect(canvas->transform(), "Right", {.size = {10, 10}});
   right.SetAnchors({1, 0.5f}, {1, 0.5f});
   Screen::SetSize(1080, 1920);
   camera->SetOrthographicSize(8.0f);
@@ -117,7 +119,8 @@ TEST_F(CanvasTest, ScreenPointsLandOnTheCanvasPlane) {
 }
 
 TEST_F(CanvasTest, CarriesAScreenPointIntoARectangle) {
-  RectTransform& panel = UiBuilder::MakeRect("Panel", &canvas->transform(), {200, 100}, {100, 50});
+  RectTransform& panel =
+      UiKit::MakeRect(canvas->transform(), "Panel", {.position = {100, 50}, .size = {200, 100}});
   panel.SetPivot({0, 0});
   // The screen's centre is the canvas's centre, 100 units left of and 50 below the pivot.
   EXPECT_EQ(panel.ScreenPointToLocalPoint({270, 480}), Vector2(-100, -50));

@@ -15,8 +15,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using engine::Button;
 using engine::Canvas;
@@ -24,6 +25,7 @@ using engine::CircleCollider2D;
 using engine::EventSystem;
 using engine::GameObject;
 using engine::Input;
+using engine::UiKit;
 using engine::Vector2;
 
 namespace {
@@ -34,14 +36,14 @@ class EventSystemTest : public EngineFixture {
   EventSystemTest() {
     engine::Screen::SetSize(540, 960);
     LoadTestScene([] {});
-    UiBuilder::MakeCamera(4.0f);
+    TestCamera::Make(4.0f);
   }
 
   // A canvas at `order` with a button of its name over the screen's centre.
   Button& ButtonOnCanvas(const std::string& name, int order) {
-    Canvas& canvas = UiBuilder::MakeCanvas(name + "Canvas");
+    Canvas& canvas = UiKit::MakeCanvas(name + "Canvas");
     canvas.SetSortingOrder(order);
-    Button& button = UiBuilder::MakeButton(name, &canvas.transform(), {200, 200});
+    Button& button = UiKit::MakeButton(canvas.transform(), name, {.size = {200, 200}});
     button.onClick.AddListener([this, name] { clicks.push_back(name); });
     return button;
   }

@@ -7,10 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
-#include "support/UiBuilder.h"
 
 using engine::Label;
+using engine::UiKit;
 
 namespace {
 
@@ -18,7 +19,7 @@ class LabelTest : public EngineFixture {
  protected:
   LabelTest() {
     LoadTestScene([] {});
-    label = &UiBuilder::MakeLabel("Label", nullptr, "WORD", {10, 10});
+    label = &UiKit::MakeLabel("Label", {.size = {10, 10}}, {.text = "WORD"});
     label->fontSize = 40;
   }
 

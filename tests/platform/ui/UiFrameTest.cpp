@@ -17,15 +17,17 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiKit.h"
 #include "support/EngineFixture.h"
 #include "support/ImageComparison.h"
-#include "support/UiBuilder.h"
+#include "support/TestCamera.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
 using engine::Label;
 using engine::Sprite;
+using engine::UiKit;
 
 namespace {
 
@@ -37,7 +39,7 @@ constexpr int kTolerance = 2;
 // A world of one sprite and one line under a canvas with labels, filled images, a faded
 // group and a button: everything the UI draws, over what the world draws.
 void BuildFrameScene() {
-  UiBuilder::MakeCamera(4.0f).SetBackgroundColor(Color::Hex(0x1F2A44));
+  TestCamera::Make(4.0f).SetBackgroundColor(Color::Hex(0x1F2A44));
 
   auto& sprite = GameObject::Create("Block").AddComponent<engine::SpriteRenderer>();
   sprite.SetSprite(Sprite::Load(kBlock));
@@ -52,41 +54,41 @@ void BuildFrameScene() {
   line.SetStartColor(Color{1.0f, 0.8f, 0.2f, 0.5f});
   line.SetEndColor(Color{1.0f, 0.8f, 0.2f, 0.5f});
 
-  engine::Canvas& canvas = UiBuilder::MakeCanvas();
-  engine::Transform* root = &canvas.transform();
-  Label& title = UiBuilder::MakeLabel("Title", root, "Word Wheel", {1000, 120}, {0, 820});
-  title.fontSize = 96;
-  title.bold = true;
-  title.alignment = engine::Alignment::MiddleCenter;
-  Label& small =
-      UiBuilder::MakeLabel("Small", root, "Level 12\nfind 5 words", {600, 120}, {-200, 640});
-  small.fontSize = 40;
-  small.color = Color::Hex(0xA0E0FF);
+  engine::Transform& root = UiKit::MakeCanvas("Canvas").transform();
+  UiKit::MakeLabel(root, "Title", {.position = {0, 820}, .size = {1000, 120}},
+                   {.text = "Word Wheel",
+                    .fontSize = 96,
+                    .alignment = engine::Alignment::MiddleCenter,
+                    .bold = true});
+  UiKit::MakeLabel(
+      root, "Small", {.position = {-200, 640}, .size = {600, 120}},
+      {.text = "Level 12\nfind 5 words", .fontSize = 40, .color = Color::Hex(0xA0E0FF)});
 
-  Image& ring = UiBuilder::MakeImage("Timer", root, {260, 260}, {-250, 300}, Color::Hex(0x40C070));
+  Image& ring = UiKit::MakeImage(root, "Timer", {.position = {-250, 300}, .size = {260, 260}},
+                                 {.color = Color::Hex(0x40C070)});
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = 2;
   ring.fillAmount = 0.7f;
-  Image& bar = UiBuilder::MakeImage("Bar", root, {400, 100}, {220, 300});
-  bar.sprite = Sprite::Load(kBlock);
+  Image& bar = UiKit::MakeImage(root, "Bar", {.position = {220, 300}, .size = {400, 100}},
+                                {.sprite = Sprite::Load(kBlock)});
   bar.type = Image::Type::Filled;
   bar.fillAmount = 0.6f;
 
-  engine::RectTransform& faded = UiBuilder::MakeRect("Faded", root, {900, 200}, {0, 0});
+  engine::RectTransform& faded = UiKit::MakeRect(root, "Faded", {.size = {900, 200}});
   faded.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
-  UiBuilder::MakeImage("Shade", &faded, {900, 200}, {}, Color::Hex(0xFFFFFF));
-  Label& inside = UiBuilder::MakeLabel("Inside", &faded, "half seen", {900, 200});
-  inside.fontSize = 64;
-  inside.color = Color::Black();
-  inside.alignment = engine::Alignment::MiddleCenter;
+  UiKit::MakeImage(faded, "Shade", {.size = {900, 200}}, {.color = Color::Hex(0xFFFFFF)});
+  UiKit::MakeLabel(faded, "Inside", {.size = {900, 200}},
+                   {.text = "half seen",
+                    .fontSize = 64,
+                    .color = Color::Black(),
+                    .alignment = engine::Alignment::MiddleCenter});
 
-  engine::Button& play = UiBuilder::MakeButton("Play", root, {420, 140}, {0, -700});
-  play.gameObject().GetComponent<Image>()->color = Color::Hex(0xE05A3A);
-  Label& caption = UiBuilder::MakeLabel("Caption", &play.transform(), "PLAY", {420, 140});
-  caption.fontSize = 60;
-  caption.bold = true;
-  caption.alignment = engine::Alignment::MiddleCenter;
+  engine::Button& play = UiKit::MakeButton(
+      root, "Play", {.position = {0, -700}, .size = {420, 140}}, {.color = Color::Hex(0xE05A3A)});
+  UiKit::MakeLabel(
+      play.transform(), "Caption", {.size = {420, 140}},
+      {.text = "PLAY", .fontSize = 60, .alignment = engine::Alignment::MiddleCenter, .bold = true});
 }
 
 class UiFrameTest : public EngineFixture {
@@ -125,11 +127,11 @@ TEST_F(UiFrameTest, KeepsOneTexturePerTextAndSizeAcrossFrames) {
 
 TEST_F(UiFrameTest, TextsWithNothingToDrawLogNothing) {
   LoadTestScene([] {
-    UiBuilder::MakeCamera();
-    engine::Canvas& canvas = UiBuilder::MakeCanvas();
-    UiBuilder::MakeLabel("Breaks", &canvas.transform(), "\n\n", {100, 100});
-    UiBuilder::MakeLabel("Space", &canvas.transform(), " ", {100, 100});
-    UiBuilder::MakeLabel("Empty", &canvas.transform(), "", {100, 100});
+    TestCamera::Make();
+    engine::Canvas& canvas = UiKit::MakeCanvas("Canvas");
+    UiKit::MakeLabel(canvas.transform(), "Breaks", {.size = {100, 100}}, {.text = "\n\n"});
+    UiKit::MakeLabel(canvas.transform(), "Space", {.size = {100, 100}}, {.text = " "});
+    UiKit::MakeLabel(canvas.transform(), "Empty", {.size = {100, 100}}, {});
   });
   Frames(3);
   EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
