@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include "Data/StartUp.h"
 #include "GamePlay/LevelDataManager.h"
+#include "GamePlay/LevelLoader.h"
+#include "GamePlay/PalletWordController.h"
 #include "GamePlay/WordElement.h"
 #include "Node.h"
+#include "UI/UIController.h"
+#include "WordsTable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -65,6 +70,36 @@ LevelDataManager& BoardBuilder::MakeLevelData(const std::string& levelFile) {
   auto& levels = GameObject::Create("LevelDataManager").AddComponent<LevelDataManager>();
   levels.jsonFile = std::make_shared<const engine::TextAsset>("levels.json", levelFile);
   return levels;
+}
+
+BoardBuilder::Board BoardBuilder::MakeBoard(const std::string& levelFile) {
+  GameObject::Create("StartUp").AddComponent<StartUp>();
+  LevelDataManager& levels = MakeLevelData(levelFile);
+
+  GameObject& content = GameObject::Create<engine::RectTransform>("WordsTable");
+  static_cast<engine::RectTransform&>(content.transform()).SetSizeDelta({1000.0f, 800.0f});
+  auto& table = content.AddComponent<WordsTable>();
+  table.levelDataManager = levels;
+  table.contentParent = content.transform();
+  table.wordElementPrefab = CellPrefab();
+  table.topY = 0.0f;
+  table.bottomY = -800.0f;
+
+  auto& wheel = GameObject::Create("Wheel").AddComponent<PalletWordController>();
+  wheel.objectPrefab = NodePrefab();
+  wheel.levelDataManager = levels;
+  wheel.radius = 2.0f;
+
+  auto& ui = GameObject::Create("UIController").AddComponent<UIController>();
+  GameObject& win = GameObject::Create("WinScreen");
+  win.SetActive(false);
+  ui.winScreen = win;
+
+  auto& loader = GameObject::Create("LevelLoader").AddComponent<LevelLoader>();
+  loader.levelDataManager = levels;
+  loader.wordsTable = table;
+  loader.palletWordController = wheel;
+  return {.levels = levels, .table = table, .wheel = wheel, .ui = ui, .loader = loader};
 }
 
 engine::Prefab BoardBuilder::NodePrefab() {

@@ -8,6 +8,10 @@
 #include "platform/render/Sprite.h"
 
 class LevelDataManager;
+class LevelLoader;
+class PalletWordController;
+class UIController;
+class WordsTable;
 
 // Small boards for tests: level files, a level data component holding one, and node and cell
 // templates made the way the game's are (a node: sprite, circle collider, letter label on a
@@ -24,6 +28,18 @@ class BoardBuilder {
   static std::string LevelFile(const std::vector<Level>& levels);
   // A LevelDataManager on a new object, created with the file's text.
   static LevelDataManager& MakeLevelData(const std::string& levelFile);
+
+  // The pieces of a whole small board, each on its own object.
+  struct Board {
+    LevelDataManager& levels;
+    WordsTable& table;
+    PalletWordController& wheel;
+    UIController& ui;
+    LevelLoader& loader;
+  };
+  // The saved state read from the store, the level data, a UI table, a wheel, the UI
+  // controller with its hidden "WinScreen" and a loader wired to them, in a scene being built.
+  static Board MakeBoard(const std::string& levelFile);
 
   static engine::Prefab NodePrefab();
   // A UI cell of `size` canvas units.
