@@ -17,17 +17,29 @@ class GameObject;
 // on an engine, then plays one step per line; frames run at a fixed 1/60 s.
 //
 // Steps ('#' starts a comment line; blank lines are skipped):
-//   frames N            run N frames
-//   seconds S           run frames until S seconds have passed
-//   press X Y           press the pointer at a screen point (pixels, lower-left origin)
-//   move X Y            move the pointer there
-//   release             release the pointer where it is
-//   press-on NAME       press at the screen point of the named active object's position
-//   move-to NAME        move there
-//   click NAME          press and release on the named object's button, a frame each
-//   shot FILE.png       save the frame as a PNG
-//   focus on|off        tell the scene the window gained or lost focus
-// Every pointer step runs one frame, so that the scene sees it before the next step.
+//   frames N               run N frames
+//   seconds S              run frames until S seconds have passed
+//   press X Y              press the pointer at a screen point (pixels, lower-left origin)
+//   move X Y               move the pointer there
+//   release                release the pointer where it is
+//   press-on NAME          press at the screen point of the named active object's position
+//   move-to NAME           move there
+//   click NAME             press and release on the named object's button, a frame each
+//   shot FILE.png          save the frame the window shows as a PNG, at its size
+//   focus on|off           tell the scene the window gained or lost focus
+//   size WxH               resize the window, as a player dragging its edge, and run a frame
+//   expect-active NAME     the named object is active in the hierarchy
+//   expect-inactive NAME   the named object exists and is not active in the hierarchy
+//   expect-text NAME TEXT  the label on the object, or else its first label below it, shows
+//                          TEXT (the rest of the line, exactly)
+//   expect-on-screen NAME  every image, label and sprite at or under the object that draws
+//                          lies wholly inside the window, to within a pixel, or covers it
+//                          whole (a backdrop, a dimmer)
+// A NAME is an object's name, or a path of names (Shop/Skin_2/BuyButton) each of which lies
+// somewhere below the one before it. Where several objects match, the first active one in
+// hierarchy order counts. Every pointer step runs one frame, so that the scene sees it before
+// the next step. An expectation that does not hold ends the script with a message saying
+// what was found.
 class HeadlessDriver {
  public:
   explicit HeadlessDriver(Engine& engine);
@@ -56,8 +68,14 @@ class HeadlessDriver {
   bool PointerStep(const std::string& step, const std::vector<std::string>& words,
                    const std::string& rest);
   bool Click(const std::string& name);
+  bool Resize(const std::string& size);
+  bool Expect(const std::string& step, const std::string& rest);
+  bool ExpectOnScreen(const GameObject& object, const std::string& name);
   // The named active object, or nullptr (with error()).
   GameObject* Find(const std::string& name);
+  // The named object, active or not: the first active match, else the first; nullptr
+  // (with error()) when none is so named.
+  GameObject* FindAny(const std::string& name);
   // The screen point of a world position, through the main camera (or the object's canvas).
   [[nodiscard]] Vector2 ScreenPointOf(const GameObject& object, bool rectCentre) const;
 

@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr float kNoTurn = 0.01f;  // degrees below which a label counts as upright
+constexpr float kNoTurn = 0.01f;     // degrees below which a label counts as upright
+constexpr int kSmallestMeasure = 8;  // pixels
 
 TextRasterizer& Rasterizer() {
   return Engine::Current().System<TextRasterizer>();
@@ -65,10 +66,16 @@ void Label::Draw(Painter& painter, float groupAlpha) {
 }
 
 float Label::PreferredSize(int axis) const {
-  const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+  // A world label's font is a fraction of a unit: measured at a size the font can show.
+  const int own = static_cast<int>(std::lround(fontSize));
+  const int size = own < kSmallestMeasure ? kSmallestMeasure * 4 : own;
   const Vector2 measured =
       Rasterizer().Measure(text, size, bold, font) * (fontSize / static_cast<float>(size));
   return axis == 0 ? measured.x : measured.y;
+}
+
+Rect Label::TextRect() const {
+  return TextBox({PreferredSize(0), PreferredSize(1)});
 }
 
 void Label::Draw(Painter& painter) {

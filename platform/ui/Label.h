@@ -40,6 +40,8 @@ class Label : public Graphic, public LayoutElement, public Drawable {
 
   void Draw(Painter& painter, float groupAlpha) override;
   [[nodiscard]] float PreferredSize(int axis) const override;
+  // The box its text covers at its font size, in local units.
+  [[nodiscard]] Rect TextRect() const;
 
   // Drawing in the world, outside any canvas.
   void Draw(Painter& painter) override;

@@ -5,9 +5,9 @@
 // The script (a file, or standard input without one) holds one step a line; see
 // platform/driver/HeadlessDriver.h for the steps. Each log line goes to standard output as
 // "info: TEXT", "warning: TEXT" or "error: TEXT". The exit code is 0 when every step ran, 1
-// when a step failed (an unknown step, a bad argument, a name that matches no active object)
-// and 2 for a bad command line. Saved data goes where the game keeps it, or to
-// $WORDWHEEL_DATA_DIR.
+// when a step failed (an unknown step, a bad argument, a name that matches no active object,
+// an expectation that does not hold) and 2 for a bad command line. Saved data goes where the game
+// keeps it, or to $WORDWHEEL_DATA_DIR.
 
 #include <SDL.h>
 

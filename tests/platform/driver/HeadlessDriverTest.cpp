@@ -8,7 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/GameObject.h"
@@ -47,9 +52,20 @@ void BuildDriverScene() {
   engine::Button& play =
       UiKit::MakeButton(canvas.transform(), "Play", {.position = {0, 400}, .size = {300, 100}});
   play.onClick.AddListener([] { engine::Log::Info("Play clicked"); });
+  UiKit::MakeLabel(play.transform(), "Caption", {.size = {300, 100}}, {.text = "Let's play"});
   UiKit::MakeButton(canvas.transform(), "Hidden", {.size = {300, 100}})
       .gameObject()
       .SetActive(false);
+  // 300 pixels right of the centre, so its right half hangs out of the window.
+  UiKit::MakeImage(canvas.transform(), "OffEdge", {.position = {600, 0}, .size = {200, 100}});
+  // Two tiles with a button of the same name each.
+  engine::RectTransform& shop = UiKit::MakeRect(canvas.transform(), "Shop", {.size = {1080, 400}});
+  for (const std::string tile : {"Skin_1", "Skin_2"}) {
+    engine::RectTransform& rect = UiKit::MakeRect(
+        shop, tile, {.position = {tile == "Skin_1" ? -270.0f : 270.0f, 0}, .size = {500, 400}});
+    engine::Button& buy = UiKit::MakeButton(rect, "BuyButton", {.size = {300, 100}});
+    buy.onClick.AddListener([tile] { engine::Log::Info(tile + " bought"); });
+  }
 }
 
 class HeadlessDriverTest : public EngineFixture {
@@ -108,6 +124,39 @@ TEST_F(HeadlessDriverTest, SavesAShot) {
   EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
+TEST_F(HeadlessDriverTest, ClicksAButtonByItsPathUnderANamedParent) {
+  ASSERT_TRUE(Run("click Skin_2/BuyButton\nclick Shop/Skin_1/BuyButton\n")) << driver.error();
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{"down at 405 480", "Skin_2 bought", "up at 405 480",
+                                      "down at 135 480", "Skin_1 bought", "up at 135 480"}));
+}
+
+TEST_F(HeadlessDriverTest, ExpectationsThatHoldLetTheScriptGoOn) {
+  ASSERT_TRUE(
+      Run("expect-active Play\n"
+          "expect-inactive Hidden\n"
+          "expect-text Play Let's play\n"
+          "expect-text Caption Let's play\n"
+          "expect-on-screen Play\n"
+          "expect-on-screen Shop\n"
+          "click Play\n"))
+      << driver.error();
+  EXPECT_EQ(log.Count("Play clicked"), 1);
+}
+
+TEST_F(HeadlessDriverTest, ResizesTheWindowAndShootsItAtItsNewSize) {
+  std::filesystem::create_directories(dataDir());
+  const std::string file = (dataDir() / "wide.png").string();
+  ASSERT_TRUE(Run("size 960x540\nshot " + file + "\nexpect-on-screen Play\n")) << driver.error();
+  EXPECT_EQ(engine::Screen::width(), 960);
+  EXPECT_EQ(engine::Screen::height(), 540);
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 960);
+  EXPECT_EQ(shot->h, 540);
+  SDL_FreeSurface(shot);
+}
+
 struct FailingScript {
   const char* name;
   const char* script;
@@ -122,6 +171,21 @@ const FailingScript kFailures[] = {
     {"BadCount", "frames many\n", "line 1: frames needs a whole number: frames many"},
     {"BadPoint", "press 10\n", "line 1: press needs a screen point X Y"},
     {"BadFocus", "focus maybe\n", "line 1: focus needs on or off: focus maybe"},
+    {"BadSize", "size big\n", "line 1: size needs WIDTHxHEIGHT: big"},
+    {"NotActive", "expect-active Hidden\n", "line 1: expect-active: 'Hidden' is inactive"},
+    {"NotInactive", "expect-inactive Play\n", "line 1: expect-inactive: 'Play' is active"},
+    {"NoSuchObject", "expect-inactive Nobody\n", "line 1: no object is named 'Nobody'"},
+    {"NoSuchPath", "click Skin_3/BuyButton\n",
+     "line 1: no active object is named 'Skin_3/BuyButton'"},
+    {"OtherText", "expect-text Play Let's go\n",
+     "line 1: expect-text: 'Play' shows 'Let's play', not 'Let's go'"},
+    {"NoLabel", "expect-text Marker Here\n", "line 1: expect-text: 'Marker' has no label"},
+    {"OffScreen", "expect-on-screen OffEdge\n",
+     "line 1: expect-on-screen: the image of 'OffEdge' under 'OffEdge' lies at x 520 to 620, "
+     "y 455 to 505, not wholly inside the 540x960 window"},
+    {"HiddenIsNotOnScreen", "expect-on-screen Hidden\n",
+     "line 1: expect-on-screen: 'Hidden' is inactive, so nothing of it is drawn"},
+    {"UnknownExpectation", "expect-nothing Play\n", "line 1: unknown step 'expect-nothing'"},
 };
 
 class HeadlessDriverFailure : public HeadlessDriverTest,
@@ -193,6 +257,14 @@ TEST_F(DriverToolTest, FailsOnANameThatMatchesNoActiveObject) {
   const Outcome outcome = RunTool("click No Such Button\n");
   EXPECT_NE(outcome.status, 0);
   EXPECT_NE(outcome.output.find("no active object is named 'No Such Button'"), std::string::npos)
+      << outcome.output;
+}
+
+TEST_F(DriverToolTest, FailsWhenAnExpectationDoesNotHold) {
+  const Outcome outcome = RunTool("frames 1\nexpect-active SettingPanel\n", "--size 270x480");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("line 2: expect-active: 'SettingPanel' is inactive"),
+            std::string::npos)
       << outcome.output;
 }
 
