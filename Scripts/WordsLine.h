@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ class WordsLine : public engine::Component {
   // The landing places of the present cells, in letter order; a cell without one gives an
   // empty entry at its place, so that letter i still flies to entry i.
   [[nodiscard]] std::vector<engine::Ref<engine::Transform>> GetContainers() const;
+
+  // Whether `formedWord` spells this row's word, ignoring case; on a match the cells start
+  // their delayed reveal.
+  bool CheckWordInLine(const std::string& formedWord);
+  // Reveals the next cell for a hint and calls `actionIfDone` (when given) once hints have
+  // revealed every cell.
+  void ShowNextHint(const std::function<void()>& actionIfDone);
 
  private:
   void TurnOffAllElements();

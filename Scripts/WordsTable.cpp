@@ -1,7 +1,12 @@
 #include "WordsTable.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Common/EventDispatcher.h"
+#include "Common/SoundController.h"
+#include "Common/VibrateController.h"
+#include "GamePlay/HintController.h"
 #include "UI/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,6 +23,20 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
+
+namespace {
+
+constexpr float kCheckWinAfterWord = 0.5f;
+constexpr float kCheckWinAfterHints = 0.2f;
+constexpr float kCloseHintAfterHints = 0.5f;
+constexpr float kAnswerVibrationSeconds = 0.2f;
+constexpr int kAnswerVibrationAmplitude = 200;
+
+bool Contains(const std::vector<std::string>& words, const std::string& word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+}  // namespace
 
 WordsTable::WordsTable() {
   Publish("CheckWin", &WordsTable::CheckWin);
@@ -308,4 +327,65 @@ float WordsTable::GetPivotX(const Transform* t) {
 float WordsTable::GetPivotY(const Transform* t) {
   const auto* rect = dynamic_cast<const RectTransform*>(t);
   return rect != nullptr ? rect->pivot().y : 1.0f;
+}
+
+bool WordsTable::CheckAllLines(const std::string& formedWord) {
+  if (formedWord.empty()) {
+    return false;
+  }
+  bool found = false;
+  // A copy: the listeners of the posts below may rebuild the table.
+  const std::vector<engine::Ref<WordsLine>> rows = lines;
+  for (const engine::Ref<WordsLine>& line : rows) {
+    if (!line || !line->CheckWordInLine(formedWord) || Contains(correctWords, formedWord)) {
+      continue;
+    }
+    correctWords.push_back(formedWord);
+    hintController->CheckHintCompleted(formedWord);
+    engine::Ref<SoundController>(SoundController::Instance())
+        ->PlaySound(SoundType::Found_Word, false);
+    EventDispatcher::PostEvent(EventID::MoveWordToTable, line->GetContainers());
+    Invoke("CheckWin", kCheckWinAfterWord);
+    found = true;
+  }
+  engine::Ref<VibrateController>(VibrateController::Instance())
+      ->VibrateForSeconds(kAnswerVibrationSeconds, kAnswerVibrationAmplitude);
+  EventDispatcher::PostEvent(EventID::CheckWordCompleted, found);
+  return found;
+}
+
+void WordsTable::ShowNextChar() {
+  WordsLine* hintLine = HintLine();
+  if (hintLine == nullptr) {
+    return;
+  }
+  const engine::Ref<WordsTable> self(this);
+  const engine::Ref<WordsLine> row(hintLine);
+  hintLine->ShowNextHint([self, row] { self->StartRoutine(self->DelayToAddWord(row)); });
+}
+
+WordsLine* WordsTable::HintLine() const {
+  WordsLine* wordless = nullptr;
+  for (const engine::Ref<WordsLine>& line : lines) {
+    if (!line || Contains(correctWords, line->word)) {
+      continue;
+    }
+    if (!line->word.empty()) {
+      return line.Get();
+    }
+    if (wordless == nullptr) {
+      wordless = line.Get();
+    }
+  }
+  return wordless;
+}
+
+engine::Routine WordsTable::DelayToAddWord(engine::Ref<WordsLine> hintLine) {
+  if (!hintLine || Contains(correctWords, hintLine->word)) {
+    co_return;
+  }
+  correctWords.push_back(hintLine->word);
+  Invoke("CheckWin", kCheckWinAfterHints);
+  co_await engine::WaitForSeconds{kCloseHintAfterHints};
+  hintController->TurnOffHint();
 }

@@ -55,6 +55,15 @@ class WordsTable : public engine::Component {
   // delayed call of "CheckWin".
   void CheckWin();
 
+  // The word check of a submitted word: every row that spells it, ignoring case, reveals its
+  // cells a second later, and the first of them not found before counts: it is recorded,
+  // its letters fly in and the win check follows. Posts the outcome as CheckWordCompleted;
+  // true when the word was newly found.
+  bool CheckAllLines(const std::string& formedWord);
+  // Reveals the next hidden letter of the hinted row, the row of the first word not found;
+  // the row's last letter records its word as found.
+  void ShowNextChar();
+
  private:
   // One row during one build.
   struct WordContainer {
@@ -69,6 +78,12 @@ class WordsTable : public engine::Component {
     float ScaledHeight = 0.0f;
   };
   using Containers = std::vector<WordContainer>;
+
+  // The row a hint works on: the first, in table order, whose word is not found, passing
+  // over rows without a word while any other is left, as the hint's definition does.
+  [[nodiscard]] WordsLine* HintLine() const;
+  // Records a row that hints completed, runs the win check soon after and closes the box.
+  engine::Routine DelayToAddWord(engine::Ref<WordsLine> hintLine);
 
   void ClearExistingChildren();
   Containers CreateContainers(const LevelData& level, bool isUI);

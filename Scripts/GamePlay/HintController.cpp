@@ -1,0 +1,43 @@
+#include "GamePlay/HintController.h"
+
+#include <algorithm>
+
+#include "Data/SessionPref.h"
+#include "WordsTable.h"
+
+void HintController::ShowHint() {
+  const std::optional<std::string> text = GetNextHint();
+  hintBox->ShowHint(text);
+  wordsTable->ShowNextChar();
+}
+
+std::optional<std::string> HintController::GetNextHint() {
+  if (!wordsTable || !levelDataManager) {
+    return std::nullopt;
+  }
+  // The saved index used as a position in the file, which lists its levels from 1 in order.
+  const std::vector<LevelData>& levels = levelDataManager->levels;
+  const int index = SessionPref::GetCurrentLevel();
+  if (index < 0 || static_cast<size_t>(index) >= levels.size()) {
+    return std::nullopt;
+  }
+  const std::vector<std::string>& found = wordsTable->correctWords;
+  for (const WordData& entry : levels[static_cast<size_t>(index)].words) {
+    if (entry.word.empty() || std::ranges::find(found, entry.word) != found.end()) {
+      continue;
+    }
+    lastHint = entry.word;
+    return entry.definition;
+  }
+  return std::nullopt;
+}
+
+void HintController::CheckHintCompleted(const std::string& word) {
+  if (lastHint == word) {
+    hintBox->TurnOffHint();
+  }
+}
+
+void HintController::TurnOffHint() {
+  hintBox->TurnOffHint();
+}
