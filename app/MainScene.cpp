@@ -12,24 +12,26 @@
 #include "builders/StartUpBuilder.h"
 #include "platform/ui/RectTransform.h"
 
-// The canvases lie in the drawing order by their sorting orders; inside one, children are
-// drawn after their parents and later siblings over earlier ones, so each builder adds what
-// lies underneath first.
+// Each panel goes on the canvas of its layer (SortingOrder.h says how the layers lie). Within
+// a canvas later siblings are drawn over earlier ones, so what lies underneath is built first.
 void BuildMainScene() {
   engine::Camera& camera = CameraBuilder::Build().camera;
   const SavedState saved = StartUpBuilder::Build().saved;
   ServicesBuilder::Build(saved);
 
-  BackgroundBuilder::Build(
-      CanvasBuilder::Build("BackgroundCanvas", camera, sorting::kBackground).root);
+  engine::Transform& background =
+      CanvasBuilder::Build("BackgroundCanvas", camera, sorting::kBackground).root;
+  BackgroundBuilder::Build(background);
 
-  engine::Transform& safeArea =
-      SafeAreaBuilder::Build(CanvasBuilder::Build("Canvas", camera, sorting::kGameUi).root)
-          .safeArea;
+  engine::Transform& gameUi = CanvasBuilder::Build("Canvas", camera, sorting::kGameUi).root;
+  engine::Transform& safeArea = SafeAreaBuilder::Build(gameUi).safeArea;
   HomeTitleBuilder::Build(safeArea);
   SettingPanelBuilder::Build(safeArea, saved);
 
+  // The popups go here, over the game's UI and under the loading screen.
   CanvasBuilder::Build("PopupCanvas", camera, sorting::kPopups);
-  LoadingScreenBuilder::Build(
-      CanvasBuilder::Build("LoadingCanvas", camera, sorting::kLoading).root);
+
+  engine::Transform& loading =
+      CanvasBuilder::Build("LoadingCanvas", camera, sorting::kLoading).root;
+  LoadingScreenBuilder::Build(loading);
 }

@@ -6,9 +6,7 @@
 
 int main(int /*argc*/, char* /*argv*/[]) {
   engine::Engine engine({.appName = "wordwheel", .dataDirectory = {}});
-  engine::WindowOptions window;
-  window.title = "Word Wheel";
-  if (!engine.System<engine::Window>().Open(window)) {
+  if (!engine.System<engine::Window>().Open({.title = "Word Wheel"})) {
     return 1;
   }
   RegisterScenes(engine);
