@@ -9,6 +9,10 @@ engine::Sprite SceneKit::LoadSprite(const std::string& name) {
   return engine::Sprite::Load(WORDWHEEL_ASSETS_DIR "/Sprites/" + name + ".png");
 }
 
+engine::UiPicture SceneKit::Decoration(const std::string& sprite, engine::Color color) {
+  return {.sprite = LoadSprite(sprite), .color = color, .raycastTarget = false};
+}
+
 engine::Button& SceneKit::MakeButton(engine::Transform& parent, std::string name,
                                      const engine::UiPlace& place,
                                      const engine::UiPicture& picture) {

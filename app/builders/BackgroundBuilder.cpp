@@ -7,7 +7,6 @@ using engine::UiKit;
 using engine::UiPlace;
 
 BackgroundBuilder::Parts BackgroundBuilder::Build(engine::Transform& canvas) {
-  return {.background = UiKit::MakeImage(
-              canvas, "Background", UiPlace::Fill(),
-              {.sprite = SceneKit::LoadSprite("background"), .raycastTarget = false})};
+  return {.background = UiKit::MakeImage(canvas, "Background", UiPlace::Fill(),
+                                         SceneKit::Decoration("background"))};
 }

@@ -24,18 +24,15 @@ namespace {
 void BuildEmblem(Transform& screen) {
   Transform& emblem =
       UiKit::MakeImage(screen, "Emblem", {.position = {0.0f, 300.0f}, .size = {520.0f, 520.0f}},
-                       {.sprite = SceneKit::LoadSprite("circle"),
-                        .color = Color::White().WithAlpha(0.12f),
-                        .raycastTarget = false})
+                       SceneKit::Decoration("circle", Color::White().WithAlpha(0.12f)))
           .transform();
   const std::vector<std::pair<std::string, Vector2>> letters = {
       {"W", {0.0f, 165.0f}}, {"O", {165.0f, 0.0f}}, {"R", {0.0f, -165.0f}}, {"D", {-165.0f, 0.0f}}};
   for (const auto& [letter, position] : letters) {
-    Transform& tile =
-        UiKit::MakeImage(emblem, "Letter" + letter,
-                         {.position = position, .size = {150.0f, 150.0f}},
-                         {.sprite = SceneKit::LoadSprite("circle"), .raycastTarget = false})
-            .transform();
+    Transform& tile = UiKit::MakeImage(emblem, "Letter" + letter,
+                                       {.position = position, .size = {150.0f, 150.0f}},
+                                       SceneKit::Decoration("circle"))
+                          .transform();
     UiKit::MakeLabel(tile, "Text", {.size = {150.0f, 150.0f}},
                      {.text = letter,
                       .fontSize = style::kLetterFont,
@@ -48,11 +45,9 @@ void BuildEmblem(Transform& screen) {
 
 Image& BuildProgressBar(Transform& screen) {
   const UiPlace place{.position = {0.0f, -420.0f}, .size = {680.0f, 64.0f}};
-  UiKit::MakeImage(screen, "BarFrame", place,
-                   {.sprite = SceneKit::LoadSprite("bar_frame"), .raycastTarget = false});
-  Image& bar = UiKit::MakeImage(
-      screen, "ProgressBar", place,
-      {.sprite = SceneKit::LoadSprite("bar_fill"), .color = style::kGold, .raycastTarget = false});
+  UiKit::MakeImage(screen, "BarFrame", place, SceneKit::Decoration("bar_frame"));
+  Image& bar = UiKit::MakeImage(screen, "ProgressBar", place,
+                                SceneKit::Decoration("bar_fill", style::kGold));
   bar.type = Image::Type::Filled;
   bar.fillMethod = Image::FillMethod::Horizontal;
   bar.fillOrigin = 0;

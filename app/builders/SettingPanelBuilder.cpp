@@ -33,29 +33,29 @@ constexpr Vector2 kSwitchSize{170.0f, 170.0f};
 // Below the third row, with room to breathe above the dialog's lower edge.
 constexpr float kRateButtonY = kFirstRowY - kRowHeight * 2.5f - 130.0f;
 
-// An icon on a button or a picture that only decorates: the pointer goes through it.
-void AddDecoration(Transform& parent, const std::string& name, const UiPlace& place,
-                   const std::string& sprite, Color color = Color::White()) {
-  UiKit::MakeImage(
-      parent, name, place,
-      {.sprite = SceneKit::LoadSprite(sprite), .color = color, .raycastTarget = false});
-}
+// One switch of the panel: the button's object name, the caption beside it, its row from the
+// top.
+struct SwitchRow {
+  std::string name;
+  std::string caption;
+  int row = 0;
+};
 
 // One switch: its icon is the button, and its name, a child, widens what can be clicked.
-Button& BuildSwitchRow(Transform& dialog, const std::string& name, const std::string& text,
-                       int row) {
-  const float y = kFirstRowY - kRowHeight * static_cast<float>(row);
+Button& BuildSwitchRow(Transform& dialog, const SwitchRow& row) {
+  const std::string& name = row.name;
+  const float y = kFirstRowY - kRowHeight * static_cast<float>(row.row);
   Button& button =
       SceneKit::MakeButton(dialog, name, {.position = {kSwitchX, y}, .size = kSwitchSize});
   UiKit::MakeLabel(button.transform(), name + "Label",
                    {.pivot = {0.0f, 0.5f},
                     .position = {kSwitchSize.x * 0.5f + 50.0f, 0.0f},
                     .size = {520.0f, kRowHeight}},
-                   {.text = text,
+                   {.text = row.caption,
                     .fontSize = style::kBodyFont,
                     .color = style::kInk,
                     .alignment = Alignment::MiddleLeft});
-  if (row > 0) {
+  if (row.row > 0) {
     UiKit::MakeImage(dialog, name + "Divider",
                      {.position = {0.0f, y + kRowHeight * 0.5f}, .size = {720.0f, 3.0f}},
                      {.color = style::kDivider, .raycastTarget = false});
@@ -67,8 +67,8 @@ Button& BuildRateButton(Transform& dialog) {
   Button& rate = SceneKit::MakeButton(
       dialog, "RateButton", {.position = {0.0f, kRateButtonY}, .size = {520.0f, 176.0f}},
       {.sprite = SceneKit::LoadSprite("button"), .color = style::kRate});
-  AddDecoration(rate.transform(), "Star", {.position = {-150.0f, 2.0f}, .size = {96.0f, 96.0f}},
-                "icon_rate");
+  UiKit::MakeImage(rate.transform(), "Star", {.position = {-150.0f, 2.0f}, .size = {96.0f, 96.0f}},
+                   SceneKit::Decoration("icon_rate"));
   UiKit::MakeLabel(rate.transform(), "RateLabel",
                    {.position = {40.0f, 0.0f}, .size = {300.0f, 176.0f}},
                    {.text = "Rate us",
@@ -97,7 +97,8 @@ void BuildDialogHeader(Transform& dialog, Setting& setting) {
       header, "CloseButton",
       {.position = {kDialogSize.x * 0.5f - 100.0f, 0.0f}, .size = {112.0f, 112.0f}},
       {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
-  AddDecoration(close.transform(), "Icon", {.size = {64.0f, 64.0f}}, "icon_close");
+  UiKit::MakeImage(close.transform(), "Icon", {.size = {64.0f, 64.0f}},
+                   SceneKit::Decoration("icon_close"));
   const engine::Ref<Setting> panel(setting);
   close.onClick.AddPersistent([panel] { panel->OnClickSettingBtn(); });
 }
@@ -106,21 +107,22 @@ void BuildDialogHeader(Transform& dialog, Setting& setting) {
 RectTransform& BuildPanel(Transform& root, Setting& setting) {
   RectTransform& panel = UiKit::MakeRect(root, "SettingPanel", UiPlace::Fill());
   UiKit::MakeImage(panel, "Dim", UiPlace::Fill(600.0f), {.color = Color::Black().WithAlpha(0.55f)});
-  AddDecoration(panel, "Shadow", {.position = {0.0f, -104.0f}, .size = {1024.0f, 1264.0f}},
-                "dialog_shadow", Color::Black().WithAlpha(0.5f));
+  UiKit::MakeImage(panel, "Shadow", {.position = {0.0f, -104.0f}, .size = {1024.0f, 1264.0f}},
+                   SceneKit::Decoration("dialog_shadow", Color::Black().WithAlpha(0.5f)));
   Transform& dialog =
       UiKit::MakeImage(panel, "Dialog", {.position = {0.0f, -90.0f}, .size = kDialogSize},
                        {.sprite = SceneKit::LoadSprite("dialog"), .color = style::kDialogBody})
           .transform();
   BuildDialogHeader(dialog, setting);
 
-  setting.musicBtn = BuildSwitchRow(dialog, "MusicButton", "Music", 0);
+  setting.musicBtn = BuildSwitchRow(dialog, {.name = "MusicButton", .caption = "Music", .row = 0});
   setting.musicOn = SceneKit::LoadSprite("icon_music_on");
   setting.musicOff = SceneKit::LoadSprite("icon_music_off");
-  setting.soundBtn = BuildSwitchRow(dialog, "SoundButton", "Sound", 1);
+  setting.soundBtn = BuildSwitchRow(dialog, {.name = "SoundButton", .caption = "Sound", .row = 1});
   setting.soundOn = SceneKit::LoadSprite("icon_sound_on");
   setting.soundOff = SceneKit::LoadSprite("icon_sound_off");
-  setting.vibrateBtn = BuildSwitchRow(dialog, "VibrateButton", "Vibration", 2);
+  setting.vibrateBtn =
+      BuildSwitchRow(dialog, {.name = "VibrateButton", .caption = "Vibration", .row = 2});
   setting.vibrateOn = SceneKit::LoadSprite("icon_vibrate_on");
   setting.vibrateOff = SceneKit::LoadSprite("icon_vibrate_off");
   setting.rateBtn = BuildRateButton(dialog);
@@ -143,7 +145,8 @@ Button& BuildSettingButton(Transform& root, Setting& setting) {
                             .position = {-110.0f, -110.0f},
                             .size = {140.0f, 140.0f}},
                            {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
-  AddDecoration(button.transform(), "Icon", {.size = {92.0f, 92.0f}}, "icon_settings");
+  UiKit::MakeImage(button.transform(), "Icon", {.size = {92.0f, 92.0f}},
+                   SceneKit::Decoration("icon_settings"));
   const engine::Ref<Setting> self(setting);
   button.onClick.AddPersistent([self] { self->OnClickSettingBtn(); });
   setting.settingBtn = button;
