@@ -1,7 +1,8 @@
 # Shared by scripts/play and scripts/test: makes sure the Debian packages the build needs are
 # installed, installing them when running as root.
 WORDWHEEL_PACKAGES=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev nlohmann-json3-dev fonts-dejavu-core fonts-quicksand libgtest-dev libbenchmark-dev)
+  libsdl2-mixer-dev nlohmann-json3-dev fonts-dejavu-core fonts-quicksand libgtest-dev libbenchmark-dev
+  python3 scowl)
 
 ensure_packages() {
   local missing=()

@@ -1,21 +1,31 @@
 #!/usr/bin/env python3
 """Builds Assets/levels.json, the wordwheel level file.
 
-Words come from the small SCOWL lists (common English words) and must be
-WordNet lemmas; each word's clue is the gloss of its most frequent WordNet
-sense, trimmed to one short clause that does not give the answer away. Each
-level's wheel holds the letters of one common word, shuffled, and its table
-holds that word plus the most common shorter words spelled from the same
-letters. Levels grow from 3 letters and 3 words to 7 letters and 8 words.
+Each level's wheel holds the letters of one common word. Its table holds
+every very common word the wheel can spell (so a player is never told that
+an everyday word is wrong), topped up with other common words; letter sets
+whose everyday words would not fit the table, or that spell a blocked word,
+are not used. Each clue is a gloss of the word's most used WordNet sense that
+reads as a plain meaning and never gives the word, its root or another word
+of the level away.
 
-Only the standard library is used and the output is fully determined by
-the installed word data and the fixed seed below.
+Word data (generation time only):
+  - SCOWL lists (Debian `scowl`): sizes 10 and 20 are the everyday words,
+    size 35 adds the less common words a level may use;
+  - WordNet 3.0 (Debian `wordnet-base`): senses, usage counts, usage labels,
+    glosses and the irregular forms;
+  - the block list of npm's `naughty-words` plus BLOCKED below.
 
     python3 tools/make_levels.py            # write Assets/levels.json
-    python3 tools/make_levels.py --check    # validate the written file
+    python3 tools/make_levels.py --check    # check every rule on the file
+
+The check reads the written file and, for the rules that need them, the
+SCOWL lists (always installed with the build's packages) and the block list
+and WordNet when present. Output depends only on the data and the seed.
 """
 
 import argparse
+import functools
 import json
 import os
 import random
@@ -26,102 +36,423 @@ from collections import Counter, defaultdict, namedtuple
 WORDNET_DIR = "/usr/share/wordnet"
 SCOWL_DIR = "/usr/share/dict/scowl"
 SCOWL_LISTS = ("english-words", "american-words")
-SCOWL_SIZES = (10, 20, 35)
+SCOWL_SIZES = (10, 20, 35, 40, 50)
+EVERYDAY_SIZE = 20  # SCOWL sizes 10 and 20: words every player knows
+COMMON_SIZE = 35  # the largest size a level's words come from
+KNOWN_SIZE = 50  # words that count as roots when a clue is checked
+BLOCKLIST_PACKAGE = "naughty-words"
+BLOCKLIST_VERSION = "1.2.0"
+BLOCKLIST_DIRS = (
+    os.environ.get("WORDWHEEL_BLOCKLIST", ""),
+    "/tmp/wordwheel-words/node_modules/naughty-words",
+)
 SEED = 4207
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUTPUT = os.path.join(ROOT, "Assets", "levels.json")
 
-MIN_LEVELS = 400
+MIN_LEVELS = 500
+MAX_LEVELS = 1000
 MAX_DEFINITION = 90
-MIN_WORDS = 3
-MAX_WORDS = 8
+MIN_LENGTH = 3
+MAX_WORDS = 10  # rows the table holds
+MAX_SHARED = 2  # words two levels may have in common
+MAX_USES = 4  # levels a word may appear in
+EASY_LEVELS = 20  # the first levels use only SCOWL size-10 words
+DIFFICULTY_BLOCK = 50
 
-# (last level of the stretch, letters on the wheel, words in the table).
-# Both counts only ever grow, so every level is at least as big as the last.
+# Letters on the wheel, fewest and most words, and how many levels of that
+# size the game has at most. Bigger wheels come later; inside each stretch
+# levels run from the commonest words to the rarest.
 SCHEDULE = (
-    (10, 3, 3),
-    (50, 4, 3),
-    (80, 4, 4),
-    (130, 5, 4),
-    (200, 5, 5),
-    (270, 6, 5),
-    (350, 6, 6),
-    (410, 7, 6),
-    (460, 7, 7),
-    (500, 7, 8),
+    (3, 2, 3, 12),
+    (4, 3, 6, 180),
+    (5, 3, 8, 300),
+    (6, 4, 9, 400),
+    (7, 4, 10, 400),
 )
+
+# Everyday-list entries that are not words a player means: clipped or
+# apostrophe-less forms.
+NOT_EVERYDAY = set("hes mod doe ere dos thru tis twas ops thy thee".split())
+
+# Our own additions to the package's block list: words never used in a
+# level. A derived form of a blocked word is blocked as well.
+BLOCKED = set(
+    """
+    dike gyp gypsy limey mick nip paddy idiot moron retard cretin
+    imbecile dork nerd jerk twit git oaf lout slob scum sleaze bimbo wimp
+    sissy dimwit nitwit halfwit midget hag tramp slag tart floozy harlot
+    wench hussy prick bum butt rump booty bugger bloody damn hell crap piss
+    pee poo poop potty dung fart puke vomit feces urine loo lewd bawdy
+    filth naked stripper lust breast bosom bra buttock groin crotch womb
+    sperm condom seduce fondle pervert hooker pimp hump dope stoned toke
+    opium meth junkie booze drunk snort suicide torture behead lynch
+    massacre strangle maim crud runt
+    """.split()
+)
+# Words no wheel may even spell (with the package's list): a player would
+# meet them whether or not the level holds them.
+NEVER_SPELL = set(
+    """
+    chink coon dago dyke fag gook honky jap kike kraut negro nigger paki
+    redskin spic squaw wetback wog wop nazi homo queer bitch bastard cunt
+    twat dick cock pussy shit turd whore slut porn rape ass arse tit tits
+    boob boobs sex sexy nude anus anal semen orgy horny
+    """.split()
+)
+
+# Clues of our own for everyday words WordNet lacks or only describes by
+# their grammar (function words and the forms of be, have and do).
+OWN_CLUES = {
+    "the": "Word before a noun already known: ___ end",
+    "and": "Joins two words: bread ___ butter",
+    "you": "The person spoken to",
+    "for": "Meant to be given to: a gift ___ her",
+    "with": "Together, in company: tea ___ milk",
+    "from": "Starting at: ___ here to there",
+    "this": "The thing here, close to me",
+    "that": "The thing over there",
+    "these": "The things here, close to me",
+    "those": "The things over there",
+    "they": "Those people or things",
+    "them": "Those people, as in 'I saw ___'",
+    "their": "Belonging to them",
+    "theirs": "The one that belongs to them",
+    "there": "In or at that place",
+    "then": "At that time; next",
+    "than": "Word of comparison: taller ___ me",
+    "what": "Which thing? ___ is it?",
+    "which": "What one of a few? ___ way?",
+    "who": "Which person? ___ is there?",
+    "whom": "Which person, after a verb: to ___?",
+    "whose": "Belonging to which person?",
+    "why": "For what reason?",
+    "how": "In what way?",
+    "when": "At what time?",
+    "where": "In or at what place?",
+    "while": "During the time that",
+    "would": "Past of will: I said I ___",
+    "could": "Was able to",
+    "should": "Ought to",
+    "shall": "Will, in a formal promise",
+    "will": "Is going to, in the future",
+    "may": "Is allowed to; perhaps will",
+    "might": "Could possibly",
+    "must": "Has to",
+    "can": "Is able to",
+    "our": "Belonging to us",
+    "ours": "The one that belongs to us",
+    "your": "Belonging to you",
+    "yours": "The one that belongs to you",
+    "his": "Belonging to him",
+    "her": "That woman or girl",
+    "hers": "The one that belongs to that woman",
+    "him": "That man or boy",
+    "she": "That woman or girl",
+    "its": "Belonging to it",
+    "itself": "It and nothing else",
+    "myself": "Me and nobody else",
+    "yourself": "You and nobody else",
+    "himself": "He and nobody else",
+    "herself": "She and nobody else",
+    "ourselves": "We and nobody else",
+    "themselves": "They and nobody else",
+    "any": "One or some, no matter which",
+    "some": "A few, or a certain amount of",
+    "every": "Each one of a group",
+    "each": "Every one, taken one at a time",
+    "both": "The two together",
+    "either": "One or the other of two",
+    "neither": "Not one nor the other",
+    "none": "Not one; not any",
+    "nor": "And not: neither this ___ that",
+    "not": "Word that makes a statement negative",
+    "but": "However; except",
+    "yet": "Up to now; still",
+    "also": "As well; too",
+    "too": "Also; more than enough",
+    "very": "To a high degree",
+    "just": "Only a moment ago; only",
+    "only": "Just one and no more",
+    "into": "To the inside of",
+    "onto": "To a place on top of",
+    "upon": "On top of",
+    "about": "On the subject of; roughly",
+    "above": "Higher than; over",
+    "below": "Beneath; further down than",
+    "under": "Beneath; lower than",
+    "over": "Above; finished",
+    "after": "Later than; behind",
+    "before": "Earlier than; in front of",
+    "since": "From that time until now",
+    "until": "Up to the time of",
+    "till": "Up to the time of",
+    "among": "In the middle of a group",
+    "between": "In the space that divides two things",
+    "across": "From one side to the other",
+    "along": "From one end towards the other",
+    "around": "On every side of; about",
+    "through": "In one side and out the other",
+    "without": "Lacking; not having",
+    "within": "Inside",
+    "behind": "At the back of",
+    "beside": "Next to",
+    "against": "In opposition to; touching",
+    "toward": "In the direction of",
+    "towards": "In the direction of",
+    "during": "Throughout the time of",
+    "per": "For each",
+    "via": "By way of",
+    "off": "Not on; away",
+    "out": "Not in; away from home",
+    "who's": "",
+    "was": "Past tense of: exist, for one person or thing",
+    "were": "Past tense of: exist, for you, we or they",
+    "been": "Past participle of: exist, as in 'I have ___ there'",
+    "being": "A living thing; existing",
+    "are": "Exist, for you, we or they",
+    "had": "Past tense of: own or hold",
+    "has": "Owns; holds, for he, she or it",
+    "have": "To own or hold",
+    "having": "Owning or holding",
+    "did": "Past tense of: carry out or perform",
+    "does": "Carries out, for he, she or it",
+    "done": "Finished",
+    "doing": "Carrying out; performing",
+    "got": "Past tense of: obtain or receive",
+    "gotten": "Past participle of: obtain or receive",
+    "went": "Past tense of: move from one place to another",
+    "gone": "Away; no longer here",
+    "goes": "Moves along, for he, she or it",
+    "said": "Past tense of: express in words",
+    "says": "Tells in words, for he, she or it",
+    "made": "Past tense of: create or produce",
+    "came": "Past tense of: move towards the speaker",
+    "took": "Past tense of: get hold of; carry away",
+    "saw": "Past tense of: perceive with the eyes; also a cutting tool",
+    "seen": "Past participle of: perceive with the eyes",
+    "knew": "Past tense of: be aware of a fact",
+    "gave": "Past tense of: hand over freely",
+    "told": "Past tense of: narrate; inform",
+    "felt": "Past tense of: sense by touch; also a matted cloth",
+    "ran": "Past tense of: move fast on foot",
+    "won": "Past tense of: be victorious",
+    "ate": "Past tense of: take food into the mouth",
+    "sat": "Past tense of: rest on a chair",
+    "met": "Past tense of: come together with",
+    "led": "Past tense of: guide; show the way",
+    "lay": "Put down flat; past tense of: recline",
+    "let": "To allow",
+    "lie": "To rest flat; an untrue statement",
+    "ago": "In the past, back from now",
+    "yes": "Word of agreement",
+    "one": "The number 1",
+    "two": "The number 2",
+    "six": "The number 6",
+    "ten": "The number 10",
+    "own": "Belonging to oneself",
+    "than's": "",
+    "unto": "To, in old writing",
+    "whether": "If: ask ___ it rains",
+    "though": "Even if; however",
+    "although": "Even though",
+    "because": "For the reason that",
+    "unless": "Except if",
+    "however": "But; all the same",
+    "ever": "At any time",
+    "never": "At no time",
+    "often": "Many times",
+    "soon": "In a short time",
+    "again": "Once more",
+    "away": "To another place; absent",
+    "here": "In this place",
+    "now": "At this moment",
+    "once": "One time; formerly",
+    "much": "A lot of",
+    "many": "A large number of",
+    "more": "A greater amount",
+    "most": "The greatest amount",
+    "less": "A smaller amount",
+    "few": "Not many",
+    "such": "Of that kind",
+    "same": "Not different",
+    "other": "Not this one; different",
+    "another": "One more; a different one",
+    "else": "Besides; instead",
+    "like": "To enjoy; similar to",
+    "okay": "All right",
+}
+OWN_CLUES = {w: c for w, c in OWN_CLUES.items() if c and "'" not in w}
+
+# Clues that still read badly after the rules (or that every gloss of the
+# main sense spoils), with a plain gloss of the same sense. Forms of these
+# words build their clues on them.
+CORRECTIONS = {
+    "tea": "A hot drink made from dried leaves",
+    "tin": "A soft silvery metal; a can for food",
+    "rid": "Make free of something unwanted",
+    "sine": "In a right triangle, opposite side over the longest side",
+    "user": "A person who operates a computer or a tool",
+    "ones": "Single units: tens and ___",
+    "wee": "Very small; tiny",
+    "net": "A mesh of knotted string for catching fish",
+    "one": "The number 1",
+    "ups": "Rises and good times, with the downs",
+    "lest": "For fear that",
+    "snag": "An unexpected problem or obstacle",
+    "gut": "The belly; the bowels",
+    "ugh": "Sound of disgust",
+    "hey": "A call to get someone's attention",
+    "huh": "Sound of surprise or doubt",
+    "reset": "Put back to the starting state",
+    "coal": "Black rock burned as fuel",
+    "dry": "Free from liquid or moisture",
+    "glue": "Sticky paste that joins things together",
+    "wade": "Walk through water",
+    "wet": "Covered or soaked with water",
+    "react": "Respond to something",
+    "reuse": "Recycle; employ again",
+    "tense": "Taut and stiff; nervous",
+    "guy": "A man; a fellow",
+    "boil": "Heat a liquid until it bubbles",
+    "roman": "Upright style of type, not italic",
+    "mom": "Mother",
+    "own": "Have as one's property",
+    "fine": "Very good; a sum paid as a penalty",
+    "drug": "A medicine; a substance taken to change the mind",
+    "farm": "Land where crops and animals are raised",
+    "daft": "Silly; foolish",
+    "timer": "A clock that counts down to an alarm",
+    "grand": "Large and impressive",
+    "voter": "A person who casts a ballot",
+    "moon": "The body that circles the Earth and lights the night",
+    "unset": "Not yet fixed or hardened",
+    "ought": "Should; have a duty to",
+    "stair": "One step of a flight going up",
+    "nasty": "Very unpleasant",
+    "owner": "A person to whom something belongs",
+    "unite": "Join together as one",
+    "side": "A surface or edge of something",
+    "code": "A system of signals or symbols for secret messages",
+    "putt": "Tap a golf ball towards the hole",
+    "pend": "Wait to be settled",
+    "pends": "Waits to be settled",
+    "pended": "Waited to be settled",
+    "others": "People besides these",
+    "moons": "Bodies that circle planets",
+    "singer": "A person who performs songs",
+    "other": "Not this one; different",
+    "revise": "Change and improve a text",
+    "loop": "A shape like a ring made by a curved line",
+    "steam": "Water as a hot vapour",
+    "maker": "A person who builds or produces things",
+    "atom": "The smallest particle of an element",
+    "poster": "A large printed notice put up on a wall",
+    "rain": "Water falling from clouds in drops",
+    "renew": "Make fresh again; extend",
+    "bean": "A seed eaten as a vegetable",
+    "limb": "An arm or a leg",
+    "beer": "A drink brewed from malt and hops",
+    "recent": "Happening a short time ago",
+    "snack": "A light bite between meals",
+    "dusty": "Covered with fine dry dirt",
+    "asleep": "Not awake; dozing",
+    "ethic": "A set of moral principles",
+    "screw": "A spiral nail that is turned into place",
+    "lower": "Move something down",
+    "admire": "Look on with pleasure and respect",
+    "farmer": "A person who works the land",
+    "word": "A unit of language, written with spaces around it",
+    "coin": "A small flat round piece of metal money",
+    "versus": "Against, as in a match",
+    "rotten": "Decayed and gone bad",
+    "warm": "Pleasantly hot",
+    "sugar": "A sweet white crystal used in food",
+    "marker": "A pen with a thick felt tip",
+    "layout": "The way the parts of something are arranged",
+    "select": "Pick out; choose",
+    "mislead": "Give a wrong idea to",
+    "type": "Write with a keyboard; a kind or sort",
+    "kind": "Friendly and caring; a sort or type",
+    "racial": "Having to do with race",
+    "albeit": "Although; even though",
+    "circa": "About, around, with a date",
+    "comma": "A punctuation mark used for a pause",
+    "reclaim": "Take back; recover",
+    "graph": "A chart showing how numbers relate",
+    "hairy": "Covered in fur or long strands",
+    "cannot": "Is unable to",
+    "hand": "The part of the arm beyond the wrist",
+    "gender": "Being male or female",
+    "rename": "Call by a different title",
+    "page": "One side of a sheet in a book",
+    "harden": "Make or become firm",
+    "anyone": "Whoever; somebody at all",
+    "date": "A day of the month; a sweet brown fruit",
+    "health": "The state of being well in body and mind",
+    "piano": "A keyboard instrument with hammers and strings",
+    "rebuild": "Construct again",
+    "bedroom": "Where one sleeps in a house",
+    "price": "The amount of money asked for something",
+    "sicken": "Make ill; disgust",
+    "curly": "Wavy; not straight",
+    "fool": "Trick; a silly person",
+    "ending": "The last part; the finish",
+    "upside": "The good part of a situation",
+    "server": "A computer that hosts data for a network",
+    "therein": "Inside that place",
+    "soon": "In a short time",
+    "load": "Put a burden or cargo on",
+}
 
 POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "r": "adv"}
 # Sense keys number the parts of speech; 5 is an adjective satellite.
 SENSE_KEY_POS = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
 POS_ORDER = "nvar"
 
-# Words kept out of the game whatever the data says. The list is generous:
-# a harmless word lost costs nothing, an offensive one shown costs a player.
-OFFENSIVE = """
-    chink coon dago dike dyke fag faggot gook gyp gypsy honky jap jew kike
-    kraut limey mick negro nig nigger nip paddy paki redskin spic squaw
-    wetback wog wop yank homo queer pansy fairy lesbian gay racist nazi slave
-    idiot moron retard cretin imbecile dunce dolt dork nerd geek jerk twit
-    git sod oaf lout slob scum swine cur creep sleaze skank bimbo wimp sissy
-    dimwit nitwit halfwit bonehead loser freak dumb stupid fool fat ugly
-    lame spaz cripple midget hag witch tramp hobo slag tart floozy harlot
-    strumpet wench hussy bitch bastard cunt twat prick dick cock pussy
-    ass arse bum butt rump fanny booty bugger bloody bollocks damn hell
-    crap shit piss pee wee poo poop potty turd dung fart puke vomit feces
-    faeces urine loo sex sexy sexual sensual lewd bawdy smut filth porn
-    nude naked strip stripper horny lust kinky orgy incest erotic erection
-    orgasm climax nipple breast bosom boob bra buttock groin crotch vagina
-    penis testicle scrotum womb semen sperm spunk condom virgin seduce
-    grope fondle pervert whore slut hooker pimp rape hump screw snatch
-    dope stoned toke weed pot hash coke crack heroin opium meth lsd acid
-    speed smack grass joint trip junkie addict hemp hooch liquor booze
-    drunk beer ale lager gin rum wine vodka whisky whiskey sniff snort
-    inject needle kill killer murder slay stab shoot gun rifle bomb suicide
-    torture behead lynch massacre slaughter strangle maim
-    god sin satan devil demon hades jesus christ allah koran bible
-"""
-
-# Words whose WordNet entry would mislead a player: short forms, symbols,
-# interjections, contractions without their apostrophe, Latin, and words
-# whose most frequent sense is far from what the player has in mind.
-# Dictionary phrasing a player would stumble over (patterns), and what the clue says instead.
-PLAIN_WORDING = {r" without spec\w+": ", no matter which"}
-
-MISLEADING = """
-    abs ads aah ahh ahem ugh hmm eek ooh oho pah pooh tut tsk shh huh nah
-    yep yup abb aft alb ami ana ani ate bis cis dis ens eta ifs ins its mis
-    nis ors pas pis res tis ups uta yea can cant wont sic thou non gee
-    either fewest shared trapped taking removed van holy betting char mod
-"""
-
-DENY = set(OFFENSIVE.split()) | set(MISLEADING.split())
-
-# The worst of them must not even be spellable on a wheel, though the
-# player would find no cell for them.
-NEVER_SPELL = """
-    chink coon dago dyke fag faggot gook honky jap kike kraut negro nigger
-    paki redskin spic squaw wetback wog wop nazi homo cunt twat prick dick
-    cock pussy bitch bastard shit piss turd poop crap fart whore slut porn
-    rape wank penis vagina anus anal semen sperm tits boob nude horny
-""".split()
-
-# Glosses that mark a sense as an insult or as vulgar. A word whose main
-# senses read like that stays out of the game; a late sense alone (an old
-# slur on an everyday word) does not, since the clue shows the main sense.
-INSULT = re.compile(
-    r"\bethnic slur|\b(offensive|disparaging|derogatory|insulting|obscene|"
-    r"vulgar|contemptuous) (slang|terms?|names?|words?|expressions?|"
-    r"reference)\b|\bvulgar\b|\bobscene\b",
+# Usage labels that mark a sense a player would not think of: WordNet
+# points such senses at the synset of the label.
+SKIPPED_USAGE = (
+    "colloquialism",
+    "slang",
+    "archaism",
+    "disparagement",
+    "ethnic_slur",
+    "obscenity",
+    "vulgarism",
+    "trade_name",
+    "trademark",
+    "combining_form",
+    "intensifier",
+    "acronym",
+    "abbreviation",
+    "street_name",
+    "dialect",
+    "regionalism",
+    "United_Kingdom",
+    "French",
+    "Yiddish",
+    "African_American_Vernacular_English",
+    "euphemism",
+)
+# The same labels written into glosses.
+SKIPPED_GLOSS = re.compile(
+    r"\b(informal|slang|vulgar|offensive|obscene|archaic|dated|old-fashioned|"
+    r"obsolete|derogatory|disparaging|contemptuous|ethnic slur|British|"
+    r"Scottish|chiefly|Latin|Greek letter|Hebrew letter|letter of the alphabet)\b",
     re.IGNORECASE,
 )
-INSULT_SENSES = 2
-
-# The only two-letter words the smallest wheels may use; the rest of the
-# two-letter lemmas in the data are symbols and abbreviations.
-TWO_LETTER = set("go up ox ax so do be no on in by at to it is as an am we of or if my oh".split())
-
+# Glosses (or gloss clauses) that only describe grammar.
+GRAMMAR = re.compile(
+    r"^(?:a |an |the )?(?:quantifier|function word|pronoun|determiner|"
+    r"article|preposition|conjunction|particle|prefix|suffix|interjection|"
+    r"exclamation|expletive|auxiliary|modal)\b|\bcan be used\b|\bused (?:with|"
+    r"before|after|as|in) (?:count|mass|negative|nouns?|verbs?|adjectives?|"
+    r"a noun|the|an?)\b|\bused to (?:express|indicate|introduce|form)\b|"
+    r"\bgrammatical\b|\b(?:plural|singular) of\b|\bspelling\b",
+    re.IGNORECASE,
+)
 # Topics a clue should not touch even when it is the word's main sense.
 UNFIT_GLOSS = re.compile(
     r"\b(sexual|sexually|genital|genitals|penis|vagina|vulva|anus|rectum|"
@@ -130,28 +461,26 @@ UNFIT_GLOSS = re.compile(
     r"homosexual|lesbian|erotic|pornograph\w*|nazi)\b",
     re.IGNORECASE,
 )
-
-SUFFIXES = ("s", "es", "ed", "ing", "er", "e", "d", "r", "y", "ly", "est")
-
-# Regular inflections as (ending, what replaces it in the base form).
-INFLECTIONS = (
-    ("s", ""),
-    ("es", ""),
-    ("ies", "y"),
-    ("ed", ""),
-    ("d", ""),
-    ("ing", ""),
-    ("ing", "e"),
-)
-
-Sense = namedtuple("Sense", "pos spelling gloss members tags")
-
-# A sense other than the first is a fair clue only while it carries this
-# share of the word's most used sense; words without usage data only use
-# their first few senses.
+# A sense below this share of the word's most used sense is not what a
+# player means; words without usage data only use their first senses.
 MAIN_SENSE_SHARE = 0.25
 UNTAGGED_SENSES = 2
-RARE_SIZE = 35
+
+# Prefixes and suffixes stripped to find a word's root. (ending, what
+# replaces it) for suffixes.
+PREFIXES = ("un", "re", "mis", "dis", "non", "pre", "over", "under", "out", "up", "in", "im", "be", "fore", "a")
+SUFFIXES = (
+    ("s", ""), ("es", ""), ("ies", "y"), ("ed", ""), ("ed", "e"), ("d", ""), ("ied", "y"),
+    ("ing", ""), ("ing", "e"), ("er", ""), ("er", "e"), ("ier", "y"), ("ers", ""),
+    ("est", ""), ("est", "e"), ("iest", "y"), ("ly", ""), ("ily", "y"), ("ily", "ile"),
+    ("ness", ""), ("iness", "y"), ("able", ""), ("able", "e"), ("ible", ""), ("ful", ""),
+    ("less", ""), ("ment", ""), ("y", ""), ("y", "e"), ("ish", ""), ("en", ""), ("ist", ""),
+    ("ity", ""), ("ation", "e"), ("ion", ""), ("ion", "e"), ("al", ""), ("ward", ""),
+    ("wards", ""), ("self", ""), ("time", ""), ("side", ""),
+)
+# Function words are no root of a longer word ('thing' is not 'the' + 'ing').
+STOP_ROOTS = set("the thee tho and are was her his him its our she you for not but can may who how".split())
+SHORT_WORDS = set("a an to in on up be by at as or of no so do go we he me my us it is".split())
 
 # A clue cut at a comma must not end on a word that needs more after it.
 DANGLING = set(
@@ -159,6 +488,21 @@ DANGLING = set(
     "which who whose than such its their his her very more most is are was "
     "were be been being one two three four five six seven eight nine ten".split()
 )
+CLAUSE_BREAKS = (
+    r"[,:] | - ",
+    r" (?:especially|usually|often|typically|together with|consisting of|"
+    r"which|who|whose|where|as in|such as) ",
+    r" (?:and|or) ",
+)
+MIN_CLAUSE = 20
+USAGE_NOTE = re.compile(
+    r"^(?:(?:often|usually|sometimes|especially|chiefly|mainly|formerly|now) )?"
+    r"(?:used|primarily)\b|^extended meanings?\b|^in a manner\b|"
+    r"^with reference to\b",
+    re.IGNORECASE,
+)
+
+Sense = namedtuple("Sense", "count order pos gloss")
 
 
 # ---------------------------------------------------------------- word data
@@ -169,8 +513,8 @@ def read_lines(path, encoding="utf-8"):
         return handle.read().splitlines()
 
 
-def load_scowl():
-    """Maps each common lower-case word to the smallest SCOWL size holding it."""
+def load_scowl(required=True):
+    """Maps each lower-case SCOWL word to the smallest size holding it."""
     sizes = {}
     for size in SCOWL_SIZES:
         for name in SCOWL_LISTS:
@@ -180,29 +524,59 @@ def load_scowl():
             for word in read_lines(path, "latin-1"):
                 if re.fullmatch(r"[a-z]+", word) and word not in sizes:
                     sizes[word] = size
-    if not sizes:
+    if not sizes and required:
         sys.exit("SCOWL lists missing: apt-get install -y scowl")
     return sizes
 
 
-class WordNet:
-    """The parts of WordNet the generator needs: senses in frequency order,
-    their glosses, sense tag counts and the irregular inflections."""
+def everyday_words(scowl):
+    return {
+        w
+        for w, size in scowl.items()
+        if size <= EVERYDAY_SIZE and MIN_LENGTH <= len(w) <= 7 and w not in NOT_EVERYDAY
+    }
 
-    def __init__(self, directory):
-        if not os.path.exists(os.path.join(directory, "index.noun")):
+
+def load_blocklist(required):
+    """The package's block list (its single words) joined with ours: the
+    words never used, the words no wheel may spell, and whether the
+    package was found."""
+    for directory in BLOCKLIST_DIRS:
+        path = os.path.join(directory, "en.json") if directory else ""
+        if path and os.path.exists(path):
+            with open(path, encoding="utf-8") as handle:
+                package = {w for w in json.load(handle) if re.fullmatch(r"[a-z]+", w)}
+            return BLOCKED | NEVER_SPELL | package, NEVER_SPELL | package, True
+    if required:
+        sys.exit(
+            "block list missing: npm install --no-save --prefix /tmp/wordwheel-words %s@%s"
+            % (BLOCKLIST_PACKAGE, BLOCKLIST_VERSION)
+        )
+    return BLOCKED | NEVER_SPELL, set(NEVER_SPELL), False
+
+
+class WordNet:
+    """Senses with usage counts and labels, glosses and irregular forms."""
+
+    def __init__(self, directory, required=True):
+        self.present = os.path.exists(os.path.join(directory, "index.noun"))
+        if not self.present and required:
             sys.exit("WordNet missing: apt-get install -y wordnet-base")
         self.senses = defaultdict(dict)  # lemma -> pos -> [offsets]
-        self.synsets = {}  # (pos, offset) -> (members, gloss)
-        self.tags = Counter()  # (lemma, pos) -> tagged occurrences
-        self.sense_tags = Counter()  # (lemma, pos, sense number) -> tags
-        self.forms = defaultdict(set)  # lemma -> irregular inflections
-        self.bases = defaultdict(set)  # irregular inflection -> lemmas
+        self.synsets = {}  # (pos, offset) -> (members, gloss, usage labels)
+        self.counts = Counter()  # (lemma, pos, sense number) -> tagged uses
+        self.bases = defaultdict(set)  # irregular form -> (base, pos)
+        self.forms = defaultdict(set)  # base -> irregular forms
+        if not self.present:
+            return
+        labels = {}
         for pos, name in POS_FILES.items():
             self._read_index(os.path.join(directory, "index." + name), pos)
-            self._read_data(os.path.join(directory, "data." + name), pos)
-            self._read_exceptions(os.path.join(directory, name + ".exc"))
+            self._read_data(os.path.join(directory, "data." + name), pos, labels)
+            self._read_exceptions(os.path.join(directory, name + ".exc"), pos)
         self._read_counts(os.path.join(directory, "cntlist.rev"))
+        skipped = {labels[l] for l in SKIPPED_USAGE if l in labels}
+        self.skipped = skipped
 
     def _read_index(self, path, pos):
         for line in read_lines(path):
@@ -211,10 +585,9 @@ class WordNet:
             fields = line.split()
             pointer_count = int(fields[3])
             sense_count = int(fields[2])
-            offsets = fields[6 + pointer_count:]
-            self.senses[fields[0]][pos] = offsets[:sense_count]
+            self.senses[fields[0]][pos] = fields[6 + pointer_count :][:sense_count]
 
-    def _read_data(self, path, pos):
+    def _read_data(self, path, pos, labels):
         for line in read_lines(path):
             if line.startswith(" "):
                 continue
@@ -222,139 +595,132 @@ class WordNet:
             fields = head.split()
             count = int(fields[3], 16)
             members = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]) for i in range(count)]
-            self.synsets[(pos, fields[0])] = (members, gloss.strip())
+            at = 4 + 2 * count
+            pointers = int(fields[at])
+            usage = {}  # member index (0: all) -> label synsets
+            for i in range(pointers):
+                symbol, offset, _, source = fields[at + 1 + 4 * i : at + 5 + 4 * i]
+                if symbol == ";u":
+                    usage.setdefault(int(source[:2], 16), set()).add(offset)
+            if pos == "n" and len(members) >= 1:
+                labels.setdefault(members[0], fields[0])
+            self.synsets[(pos, fields[0])] = (members, gloss.strip(), usage)
 
-    def _read_exceptions(self, path):
+    def _read_exceptions(self, path, pos):
         for line in read_lines(path):
             fields = line.split()
             for base in fields[1:]:
-                self.forms[base].add(fields[0])
-                self.bases[fields[0]].add(base)
+                if base != fields[0]:
+                    self.bases[fields[0]].add((base, pos))
+                    self.forms[base].add(fields[0])
 
     def _read_counts(self, path):
         for line in read_lines(path):
             key, number, count = line.split()
             lemma, _, rest = key.partition("%")
-            pos = SENSE_KEY_POS[rest[0]]
-            self.tags[(lemma, pos)] += int(count)
-            self.sense_tags[(lemma, pos, int(number))] += int(count)
-
-    def has(self, lemma):
-        return lemma in self.senses
-
-    def pos_by_frequency(self, lemma):
-        """The lemma's parts of speech, most used first."""
-        present = self.senses.get(lemma, {})
-
-        def weight(pos):
-            return (-self.tags[(lemma, pos)], -len(present[pos]), POS_ORDER.index(pos))
-
-        return sorted(present, key=weight)
-
-    def glosses(self, lemma):
-        """Every sense of the lemma, most frequent part of speech first,
-        each part of speech in WordNet's sense order."""
-        for pos in self.pos_by_frequency(lemma):
-            for number, offset in enumerate(self.senses[lemma][pos], 1):
-                members, gloss = self.synsets[(pos, offset)]
-                spelling = next((m for m in members if m.lower() == lemma), lemma)
-                tags = self.sense_tags[(lemma, pos, number)]
-                yield Sense(pos, spelling, gloss, members, tags)
-
-    def inflects(self, lemma, common):
-        """True when the lemma is also an inflected form (plural, past,
-        participle) of another common noun or verb, as 'lied' or 'won'."""
-        bases = set()
-        for ending, base in INFLECTIONS:
-            if lemma.endswith(ending) and len(lemma) - len(ending) + len(base) >= 3:
-                bases.add(lemma[: -len(ending)] + base)
-        if len(lemma) >= 5 and lemma.endswith("ed") and lemma[-3] == lemma[-4]:
-            bases.add(lemma[:-3])
-        bases |= self.bases.get(lemma, set())
-        bases.discard(lemma)
-        return any(
-            common.get(b, 99) <= 35 and ({"n", "v"} & set(self.senses.get(b, {})))
-            for b in bases
-        )
+            self.counts[(lemma, SENSE_KEY_POS[rest[0]], int(number))] += int(count)
 
     def frequency(self, lemma):
-        return sum(self.tags[(lemma, pos)] for pos in POS_FILES)
+        return sum(
+            self.counts[(lemma, pos, n + 1)]
+            for pos, offsets in self.senses.get(lemma, {}).items()
+            for n in range(len(offsets))
+        )
+
+    def senses_of(self, lemma, pos=None):
+        """(count, pos, sense number, gloss, labelled) for each sense of the
+        lemma in which it is spelled in lower case (not a proper noun)."""
+        for p, offsets in self.senses.get(lemma, {}).items():
+            if pos and p != pos:
+                continue
+            for number, offset in enumerate(offsets, 1):
+                members, gloss, usage = self.synsets[(p, offset)]
+                index = next((i for i, m in enumerate(members) if m.lower() == lemma), None)
+                if index is None or members[index] != lemma:
+                    continue
+                labels = usage.get(0, set()) | usage.get(index + 1, set())
+                yield self.counts[(lemma, p, number)], p, number, gloss, bool(labels & self.skipped)
+
+
+# ---------------------------------------------------------------- roots
+
+
+class Morphology:
+    """Roots and forms of words, for keeping a clue from giving its word away."""
+
+    def __init__(self, known, wordnet=None):
+        self.known = known
+        self.irregular = defaultdict(set)
+        if wordnet is not None:
+            for form, bases in wordnet.bases.items():
+                self.irregular[form] |= {b for b, _ in bases}
+
+    def is_part(self, text):
+        """A half of a compound: a short everyday word or a known word."""
+        return text in SHORT_WORDS if len(text) <= 2 else text in self.known
+
+    @functools.lru_cache(maxsize=None)
+    def roots(self, word):
+        """The word, its irregular base, and what is left of it once the
+        usual prefixes and suffixes or one half of a compound are taken off
+        (only when what is left is itself a word of 3 letters or more)."""
+        found = {word}
+        frontier = [word]
+        while frontier:
+            current = frontier.pop()
+            found_here = set(self.irregular.get(current, ()))
+            for prefix in PREFIXES:
+                rest = current[len(prefix) :]
+                if current.startswith(prefix) and len(rest) >= 3 + (prefix == "a") and rest in self.known:
+                    found_here.add(rest)
+            for ending, replacement in SUFFIXES:
+                if not current.endswith(ending):
+                    continue
+                stem = current[: -len(ending)]
+                for base in (stem + replacement, stem[:-1] if len(stem) >= 3 and stem[-1:] == stem[-2:-1] else ""):
+                    if len(base) >= 3 and base in self.known and base not in STOP_ROOTS:
+                        found_here.add(base)
+            for cut in range(1, len(current) - 2):
+                head, tail = current[:cut], current[cut:]
+                if self.is_part(head) and self.is_part(tail) and len(tail) >= 3:
+                    found_here.add(tail)
+                    if len(head) >= 3:
+                        found_here.add(head)
+            for root in found_here - found:
+                found.add(root)
+                frontier.append(root)
+        return frozenset(found)
+
+    def tokens(self, text):
+        return re.findall(r"[a-z]+", text.lower().replace("'s ", " "))
+
+    def gives_away(self, word, clue):
+        """True when a word of the clue shares a root with the answer."""
+        mine = self.roots(word.lower())
+        return any(self.roots(t) & mine for t in self.tokens(clue))
+
+    def names(self, clue, other):
+        """True when the clue holds the other word or a form of it."""
+        other = other.lower()
+        return any(other in self.roots(t) for t in self.tokens(clue))
 
 
 # -------------------------------------------------------------- definitions
 
 
-def stems(word):
-    """The answer and its bare stems ('fitted' gives 'fitt' and 'fit',
-    'easily' gives 'easi' and 'eas'); any of them in a clue gives it away."""
-    word = word.lower()
-    found = {word}
-    for suffix in SUFFIXES:
-        stem = word[: -len(suffix)]
-        if not word.endswith(suffix) or len(stem) < 3:
-            continue
-        found.add(stem)
-        if len(stem) >= 4 and stem[-1] == stem[-2] and stem[-1] not in "aeiou":
-            found.add(stem[:-1])
-        if stem.endswith("i"):
-            found.add(stem[:-1])
-    return found
-
-
-def shared_prefix(word):
-    """How many leading letters a clue word must share with the answer to
-    give it away ('anger' for 'angry')."""
-    return 3 if len(word) <= 5 else len(word) - 2
-
-
-def gives_away(word, definition, forms=()):
-    """True when the clue spells the answer, one of its stems or forms, or
-    holds a word that starts like the answer (its first four letters, or
-    most of it for a long answer)."""
-    word = word.lower()
-    text = definition.lower()
-    if any(stem in text for stem in stems(word)):
-        return True
-    tokens = re.findall(r"[a-z]+", text)
-    if len(word) >= 4 and any(t.startswith(word[:4]) for t in tokens):
-        return True
-    prefix = word[: shared_prefix(word)]
-    if any(t.startswith(prefix) for t in tokens):
-        return True
-    return any(form.lower() in tokens for form in forms)
-
-
-# Places where a long clue may end, best first: punctuation, then words
-# that start a side clause, then plain conjunctions.
-CLAUSE_BREAKS = (
-    r"[,:] | - ",
-    r" (?:especially|usually|often|typically|together with|consisting of|"
-    r"which|who|whose|where|as in|such as) ",
-    r" (?:and|or) ",
-)
-MIN_CLAUSE = 20
-
-# Gloss clauses that describe how the word is used rather than what it means.
-USAGE_NOTE = re.compile(
-    r"^(?:(?:often|usually|sometimes|especially|chiefly|mainly|formerly|now) )?"
-    r"(?:used|primarily)\b|^extended meanings?\b|^in a manner\b|"
-    r"^with reference to\b",
-    re.IGNORECASE,
-)
+def ends_well(text, whole):
+    words = text.split()
+    if words[-1].lower() in DANGLING:
+        return text == whole and len(words) >= 3
+    return True
 
 
 def is_list_comma(text, position):
-    """True when the comma separates items of a list ('rope, string, or
-    cord'): cutting there would leave the list unfinished."""
     segment = text[position + 1 :].split(",")[0].split()
     return len(segment) <= 3 or (len(segment) <= 6 and ("or" in segment or "and" in segment))
 
 
 def splits_a_phrase(clause, tail):
-    """True when cutting at 'and'/'or' would break a phrase apart: a list
-    ('cinema, television or video'), a range ('between white and black'),
-    a shared complement ('sound or appearance of a word') or a verb that
-    still wants its object ('heat or imparting')."""
     head = clause.split()
     rest = tail.split()[1:]
     if clause.endswith("ing") or len(rest) < 2:
@@ -366,24 +732,12 @@ def splits_a_phrase(clause, tail):
     return rest[1] == "of"
 
 
-def ends_well(text, whole):
-    """True when the clue does not stop on a word that needs more after it."""
-    words = text.split()
-    if words[-1].lower() in DANGLING:
-        return text == whole and len(words) >= 3
-    return True
-
-
-def cut_to_clause(text):
+def cut_to_clause(text, limit):
     """Shortens a clue at a clause boundary so it fits the hint box."""
-    if len(text) <= MAX_DEFINITION:
+    if len(text) <= limit:
         return text
     for tier, pattern in enumerate(CLAUSE_BREAKS):
-        ends = [
-            m.start()
-            for m in re.finditer(pattern, text)
-            if MIN_CLAUSE <= m.start() <= MAX_DEFINITION
-        ]
+        ends = [m.start() for m in re.finditer(pattern, text) if MIN_CLAUSE <= m.start() <= limit]
         for end in reversed(ends):
             clause = text[:end].rstrip(" ,;:-")
             if tier == 0 and text[end] == "," and is_list_comma(text, end):
@@ -395,123 +749,240 @@ def cut_to_clause(text):
     return None
 
 
-def first_clause(gloss):
-    """The gloss's first clause that states a meaning, without examples.
-    A leading scope note ('of a particle or body') gives way to the clause
-    after it when there is one."""
-    clauses = [c.strip() for c in gloss.split(";")]
-    for index, clause in enumerate(clauses):
+def meaning_clauses(gloss):
+    """The gloss's clauses that state a meaning, without examples, usage
+    notes or grammar."""
+    for clause in gloss.split(";"):
+        clause = clause.strip()
         if not clause or clause.startswith('"'):
-            return None
+            return
         clause = clause.split('"')[0]
         clause = re.sub(r"\s*\([^()]*\)", "", clause)
         clause = re.sub(r"\s*,? etc\.?$", "", clause)
         clause = re.sub(r"\s+", " ", clause).strip()
         clause = clause.replace("`", "'").replace(" ,", ",").replace("such as e.g.", "such as")
-        following = clauses[index + 1] if index + 1 < len(clauses) else '"'
-        scope = re.match(r"of (?!or relating)", clause) and not following.startswith('"')
-        if clause and not USAGE_NOTE.match(clause) and not scope:
-            return clause
-    return None
+        if clause and not USAGE_NOTE.match(clause) and not GRAMMAR.search(clause):
+            yield clause
 
 
-def clean_gloss(gloss):
-    """The first clause of a WordNet gloss as a readable clue, or None."""
-    whole = first_clause(gloss)
-    if not whole:
-        return None
-    text = re.sub(r":\s.*$", "", whole).rstrip(" ,;:-")
-    text = cut_to_clause(text) if text else None
-    if not text or not ends_well(text, whole):
-        return None
-    if "(" in text or ")" in text or " " not in text or len(text) < 8:
-        return None
-    if not re.fullmatch(r"[A-Za-z][A-Za-z0-9 ,.'/%-]*", text):
-        return None
-    for formal, plain in PLAIN_WORDING.items():
-        text = re.sub(formal, plain, text)
+def clean_glosses(gloss, limit=MAX_DEFINITION):
+    """The meaning clauses of a WordNet gloss that read as a clue."""
+    for whole in meaning_clauses(gloss):
+        if re.match(r"of (?!or relating)", whole):
+            continue  # a scope note ('of a particle'); the next clause says more
+        text = re.sub(r":\s.*$", "", whole).rstrip(" ,;:-")
+        text = cut_to_clause(text, limit) if text else None
+        if not text or not ends_well(text, whole):
+            continue
+        if "(" in text or ")" in text or " " not in text or len(text) < 8:
+            continue
+        if not re.fullmatch(r"[A-Za-z][A-Za-z0-9 ,.'/%-]*", text):
+            continue
+        yield re.sub(r" without spec\w+", ", no matter which", text)
+
+
+def capital(text):
     return text[0].upper() + text[1:]
 
 
-def looks_like_short_form(lemma, members):
-    """True when a two-letter sense is a symbol or clipped spelling of a
-    longer member (in/inch): the player would not guess it."""
-    if len(lemma) > 2:
-        return False
-    return any(m.lower().startswith(lemma) and len(m) >= 4 for m in members)
+# How a form's clue is built from a gloss of its base: (prefix, how the
+# gloss joins it).
+PARTICIPLE = re.compile(r"(?:en|wn)$")
+PARTICIPLES = set("done gone seen born borne worn torn sworn shorn been".split())
 
 
-def define(lemma, wordnet, common):
-    """Clue for a lemma from its most frequent usable sense, or None.
+def form_clue(kind, gloss):
+    if kind == "plural":
+        article = re.match(r"(?:a|an) (.*)", gloss)
+        return "More than one " + article.group(1) if article else "More than one of: " + gloss
+    prefix = {
+        "third": "She does this: ",
+        "past": "Past tense of: ",
+        "participle": "Past participle of: ",
+        "ing": "Doing this: ",
+        "more": "More so: ",
+        "most": "Most so: ",
+    }[kind]
+    return prefix + gloss
 
-    A later sense is only taken while it is still a main meaning of the
-    word (a fair share of the tagged uses); a clue from a rare sense would
-    send the player looking for another word. A word that is also a form
-    of another word ('lied', 'won', 'terms') keeps only adjective senses
-    ('tied', 'done'): a noun or verb clue would not fit the form."""
-    senses = list(wordnet.glosses(lemma))
-    most = max(sense.tags for sense in senses)
-    inflected = wordnet.inflects(lemma, common)
-    for index, sense in enumerate(senses):
-        if most and sense.tags < most * MAIN_SENSE_SHARE and len(lemma) > 2:
+
+def analyses(word, wordnet, common):
+    """(kind, base, part of speech) for every way the word is an inflected
+    form of a common WordNet word."""
+    found = set()
+    candidates = []
+    for form_base, pos in wordnet.bases.get(word, ()):
+        candidates.append((form_base, pos, None))
+    rules = (
+        ("s", "", ("n", "plural"), ("v", "third")),
+        ("es", "", ("n", "plural"), ("v", "third")),
+        ("ies", "y", ("n", "plural"), ("v", "third")),
+        ("ed", "", ("v", "past")),
+        ("d", "", ("v", "past")),
+        ("ied", "y", ("v", "past")),
+        ("ing", "", ("v", "ing")),
+        ("ing", "e", ("v", "ing")),
+        ("er", "", ("a", "more")),
+        ("r", "", ("a", "more")),
+        ("ier", "y", ("a", "more")),
+        ("est", "", ("a", "most")),
+        ("st", "", ("a", "most")),
+        ("iest", "y", ("a", "most")),
+    )
+    for ending, replacement, *kinds in rules:
+        if not word.endswith(ending):
             continue
-        if not most and index >= UNTAGGED_SENSES:
+        stem = word[: -len(ending)]
+        bases = {stem + replacement}
+        if len(stem) >= 3 and stem[-1] == stem[-2] and ending[0] in "ei":
+            bases.add(stem[:-1])
+        for base in bases:
+            for pos, kind in kinds:
+                candidates.append((base, pos, kind))
+    for base, pos, kind in candidates:
+        if base == word or len(base) < 2 or common.get(base, 99) > COMMON_SIZE:
+            continue
+        if pos not in wordnet.senses.get(base, {}):
+            continue
+        if kind is None:
+            kind = {"n": "plural", "a": "more", "r": "more"}.get(pos)
+            if pos == "v":
+                kind = "participle" if word in PARTICIPLES or PARTICIPLE.search(word) else "past"
+            if pos in "ar" and word.endswith("st"):
+                kind = "most"
+        found.add((kind, base, pos))
+    return sorted(found)
+
+
+def clue_candidates(word, wordnet, common, morphology):
+    """The word's clues, the sense a player thinks of first at the front:
+    its own senses and those of the words it is a form of, ranked by usage
+    counts across parts of speech. Later entries are only main senses too."""
+    if word in OWN_CLUES:
+        return [OWN_CLUES[word]]
+    own = [CORRECTIONS[word]] if word in CORRECTIONS else []
+    senses = []
+    for count, pos, number, gloss, labelled in wordnet.senses_of(word):
+        senses.append((count, number, pos, gloss, labelled, None))
+    for kind, base, pos in analyses(word, wordnet, common):
+        for count, p, number, gloss, labelled in wordnet.senses_of(base, pos):
+            if base in CORRECTIONS and number == 1:
+                gloss = CORRECTIONS[base][0].lower() + CORRECTIONS[base][1:]
+            senses.append((count, number, p, gloss, labelled, kind))
+    if not senses:
+        return own
+    pos_weight = Counter()
+    for count, _, pos, _, _, _ in senses:
+        pos_weight[pos] += count
+    senses.sort(key=lambda s: (-s[0], s[1], -pos_weight[s[2]], POS_ORDER.index(s[2])))
+    most = senses[0][0]
+    main, fallback = [], []
+    for count, number, pos, gloss, labelled, kind in senses:
+        if not most and number > UNTAGGED_SENSES:
+            continue
+        if most and count < most * MAIN_SENSE_SHARE and not count:
             break
-        if sense.spelling != lemma:
-            continue  # proper-noun sense such as a name or a place
-        if inflected and sense.pos != "a":
+        if labelled or SKIPPED_GLOSS.search(gloss) or UNFIT_GLOSS.search(gloss):
             continue
-        if looks_like_short_form(lemma, sense.members) or UNFIT_GLOSS.search(sense.gloss):
-            continue
-        text = clean_gloss(sense.gloss)
-        if text and not gives_away(lemma, text, wordnet.forms[lemma]):
-            return text
-    return None
+        limit = MAX_DEFINITION - (len(form_clue(kind, "x")) - 1 if kind else 0)
+        for text in clean_glosses(gloss, limit):
+            text = capital(form_clue(kind, text)) if kind else capital(text)
+            if morphology.gives_away(word, text) or text in main + fallback:
+                continue
+            (main if count >= most * MAIN_SENSE_SHARE else fallback).append(text)
+    # A less used sense only stands in when no main sense makes a clue.
+    clues = main or fallback[:1]
+    return own + [c for c in clues if c not in own]
 
 
-def is_unfit(lemma, wordnet):
-    """True for denied words and words whose main senses are insults."""
-    if lemma in DENY:
+INSULT = re.compile(
+    r"\bethnic slur|\b(offensive|disparaging|derogatory|insulting|obscene|"
+    r"vulgar|contemptuous) (slang|terms?|names?|words?|expressions?|"
+    r"reference)\b|\bvulgar\b|\bobscene\b",
+    re.IGNORECASE,
+)
+
+
+def is_insult(word, wordnet):
+    """True when a main sense of the word is a slur, vulgar or offensive."""
+    senses = sorted(wordnet.senses_of(word), key=lambda s: (-s[0], s[2]))
+    most = senses[0][0] if senses else 0
+    main = [s for s in senses if s[0] >= most * MAIN_SENSE_SHARE and (most or s[2] == 1)]
+    return any(INSULT.search(s[3].split('"')[0]) for s in main)
+
+
+# Endings that make a derived form of a blocked word (DAMNED of DAMN).
+BLOCKED_ENDINGS = ("s", "es", "ed", "d", "ing", "er", "ers", "est", "y", "ish", "ness", "ly", "ful")
+
+
+def blocked(word, block, morphology):
+    """A blocked word, an inflected or derived form of one, or a compound
+    with one as a half."""
+    if word in block or morphology.irregular.get(word, set()) & block:
         return True
-    senses = list(wordnet.glosses(lemma))[:INSULT_SENSES]
-    return any(INSULT.search(sense.gloss.split('"')[0]) for sense in senses)
+    for ending in BLOCKED_ENDINGS:
+        stem = word[: -len(ending)]
+        if not word.endswith(ending) or len(stem) < 3:
+            continue
+        bases = {stem, stem + "e" if not stem.endswith("e") else stem}
+        if stem[-1] == stem[-2]:
+            bases.add(stem[:-1])
+        if stem.endswith("i"):
+            bases.add(stem[:-1] + "y")
+        if bases & block:
+            return True
+    return any(
+        (word[:cut] in block and morphology.is_part(word[cut:]))
+        or (word[cut:] in block and morphology.is_part(word[:cut]))
+        for cut in range(3, len(word) - 2)
+    )
 
 
 # ------------------------------------------------------------- vocabulary
 
 
 class Word:
-    """One usable answer with its clue and how common it is."""
+    """One word the levels may hold, with its clues and how common it is."""
 
-    def __init__(self, text, size, frequency, definition):
+    def __init__(self, text, size, frequency, clues, everyday):
         self.text = text
         self.size = size
         self.frequency = frequency
-        self.definition = definition
+        self.clues = clues
+        self.everyday = everyday
         self.letters = Counter(text)
-        self.mask = letter_mask(text)
 
     def rank(self):
-        """Lower is more common: SCOWL size first, then WordNet usage."""
         return (self.size, -self.frequency, self.text)
 
 
-def build_vocabulary(scowl, wordnet):
-    """Every word the levels may use, keyed by its lower-case text."""
+def build_vocabulary(scowl, wordnet, block, morphology):
+    """Every word of 3 to 7 letters up to SCOWL size 35 that is not blocked,
+    with its clues (empty when none fits)."""
+    everyday = everyday_words(scowl)
     words = {}
     for text, size in scowl.items():
-        if len(text) == 2 and text not in TWO_LETTER:
+        if size > COMMON_SIZE or not MIN_LENGTH <= len(text) <= 7:
             continue
-        if not 2 <= len(text) <= 7 or not wordnet.has(text):
+        if text in NOT_EVERYDAY:
             continue
-        if is_unfit(text, wordnet):
+        if blocked(text, block, morphology) or is_insult(text, wordnet):
+            words[text] = None
             continue
-        if size >= RARE_SIZE and not wordnet.frequency(text):
-            continue  # in no tagged text: too rare for the larger list
-        definition = define(text, wordnet, scowl)
-        if definition:
-            words[text] = Word(text, size, wordnet.frequency(text), definition)
+        frequency = wordnet.frequency(text)
+        if text not in everyday and not frequency and text not in OWN_CLUES:
+            continue  # in no tagged text: too rare for a level
+        clues = clue_candidates(text, wordnet, scowl, morphology)
+        words[text] = Word(text, size, frequency, clues, text in everyday)
     return words
+
+
+# ----------------------------------------------------------------- levels
+
+
+def spells(letters, word):
+    """True when the word is spelled from the letters, each used once."""
+    return all(letters[c] >= n for c, n in Counter(word).items())
 
 
 def letter_mask(text):
@@ -521,87 +992,20 @@ def letter_mask(text):
     return mask
 
 
-def contains(letters, word, mask):
-    """True when the word is spelled from the letters, each used once."""
-    if word.mask & ~mask:
-        return False
-    return all(letters[c] >= n for c, n in word.letters.items())
+class Speller:
+    """Finds the words of a list that a letter set spells, quickly."""
 
+    def __init__(self, words):
+        self.words = [(letter_mask(w), Counter(w), w) for w in sorted(words)]
 
-# ----------------------------------------------------------------- levels
-
-
-def max_sub_size(letter_count):
-    """Shorter words may come from the 35 list only once the wheel is big."""
-    return 20 if letter_count <= 5 else 35
-
-
-def candidates_for(letter_count, by_length):
-    """Letter sets of common words of the given length, keyed by sorted letters."""
-    groups = {}
-    for word in by_length[letter_count]:
-        if word.size > 20:
-            continue
-        key = "".join(sorted(word.text))
-        groups.setdefault(key, word)
-    return groups
-
-
-def sub_words(key, by_length, letter_count):
-    """Every vocabulary word spelled from the letter set, commonest first
-    within each length."""
-    letters = Counter(key)
-    mask = letter_mask(key)
-    limit = max_sub_size(letter_count)
-    found = []
-    shortest = 2 if letter_count == 3 else 3
-    for length in range(shortest, letter_count + 1):
-        for word in by_length[length]:
-            if (word.size <= limit or length == letter_count) and contains(letters, word, mask):
-                found.append(word)
-    return found
-
-
-# A word already used in earlier levels counts as this much rarer (in
-# SCOWL size steps) per use, so common words return but not every level.
-REUSE_COST = 5
-
-
-def clashes(word, picked):
-    """True when the word's clue equals the clue of a word already picked:
-    the hint could not tell the two apart."""
-    return any(word.definition == other.definition for other in picked)
-
-
-def choose_words(pool, count, letter_count, used):
-    """Picks the level's words: one or two that use every letter, then the
-    most common shorter ones, spread over lengths and fresh where possible."""
-    full = sorted((w for w in pool if len(w.text) == letter_count), key=Word.rank)
-    rest = sorted(
-        (w for w in pool if w is not full[0]),
-        key=lambda w: (w.size + REUSE_COST * used[w.text], -w.frequency, w.text),
-    )
-    picked = full[:1]
-    if count >= 6 and len(full) > 1 and full[1].size <= 20:
-        picked.append(full[1])
-    # First pass: no length takes much more than its share of the rows, so
-    # a big level is not all three-letter words.
-    shorter_lengths = max(1, letter_count - 3)
-    cap = max(2, -(-count // shorter_lengths) + 1)
-    per_length = Counter(len(w.text) for w in picked)
-    for word in rest:
-        if len(picked) == count:
-            break
-        if word in picked or per_length[len(word.text)] >= cap or clashes(word, picked):
-            continue
-        picked.append(word)
-        per_length[len(word.text)] += 1
-    for word in rest:
-        if len(picked) == count:
-            break
-        if word not in picked and not clashes(word, picked):
-            picked.append(word)
-    return sorted(picked, key=lambda w: (len(w.text), w.text))
+    def spelled(self, key):
+        mask = letter_mask(key)
+        letters = Counter(key)
+        return [
+            w
+            for m, counts, w in self.words
+            if not m & ~mask and len(w) <= len(key) and all(letters[c] >= n for c, n in counts.items())
+        ]
 
 
 def spells_on_wheel(order, words):
@@ -611,7 +1015,7 @@ def spells_on_wheel(order, words):
     back = twice[::-1]
     n = len(ring)
     for word in words:
-        if len(word) < 3 or len(word) > n:
+        if len(word) > n:
             continue
         for start in range(n):
             if twice[start : start + len(word)] == word or back[start : start + len(word)] == word:
@@ -620,9 +1024,8 @@ def spells_on_wheel(order, words):
 
 
 def shuffle_letters(key, words, rng):
-    """Wheel order for the letters: never a word read straight off the
-    wheel when another order avoids it (with three letters every order is
-    a turn of some word, so only the plain reading is avoided)."""
+    """Wheel order: never a word read straight off the wheel when another
+    order avoids it (with three letters only the plain reading is avoided)."""
     letters = list(key.upper())
     upper = [w.upper() for w in words]
     best = None
@@ -636,90 +1039,183 @@ def shuffle_letters(key, words, rng):
     return best or letters
 
 
-def level_difficulty(pool, letter_count, count):
-    """How rare the level's likely words are; easier sets come first."""
-    full = min(w.rank() for w in pool if len(w.text) == letter_count)
-    best = sorted(w.size for w in pool)[:count]
-    return (full[0], sum(best), -full[1])
+class Candidate:
+    def __init__(self, key, forced, optional):
+        self.key = key
+        self.forced = forced  # everyday words: all of them go in
+        self.optional = optional  # other common words, commonest first
+
+    def difficulty(self):
+        words = self.forced or self.optional[:1]
+        sizes = [w.size for w in words]
+        return (max(sizes), sum(sizes) / len(sizes), -min(w.frequency for w in words), self.key)
 
 
-# Each level is the easiest of the next few letter sets once the words
-# they share with earlier levels are counted against them.
-LOOKAHEAD = 8
-OVERLAP_COST = 2
+class Builder:
+    """Picks and fills levels, counting why each letter set was not used."""
+
+    def __init__(self, vocabulary, scowl, never_spell, morphology):
+        self.vocabulary = vocabulary
+        self.scowl = scowl
+        self.morphology = morphology
+        self.removed = Counter()
+        self.uses = Counter()
+        self.levels_of = defaultdict(set)  # word -> level positions
+        self.clue_uses = Counter()
+        self.picked = []  # (key, words, clues) in the order taken
+        self.levels = []  # the same, in play order
+        usable = [w for w in vocabulary.values() if w is not None]
+        self.by_length = defaultdict(list)
+        for word in sorted(usable, key=Word.rank):
+            self.by_length[len(word.text)].append(word)
+        self.never_spell = Speller(w for w in never_spell if MIN_LENGTH <= len(w) <= 7)
+        self.everyday = Speller(everyday_words(scowl))
+        self.usable = Speller(w.text for w in usable if not w.everyday and w.clues)
+
+    def candidates(self, letter_count, min_words):
+        keys = sorted({"".join(sorted(w.text)) for w in self.by_length[letter_count] if w.clues})
+        found = []
+        for key in keys:
+            if self.never_spell.spelled(key):
+                self.removed["spells an offensive word"] += 1
+                continue
+            everyday = self.everyday.spelled(key)
+            if any(self.vocabulary.get(w) is None for w in everyday):
+                self.removed["spells a blocked everyday word"] += 1
+                continue
+            if any(not self.vocabulary[w].clues for w in everyday):
+                self.removed["an everyday word has no fitting clue"] += 1
+                continue
+            if len(everyday) > MAX_WORDS:
+                self.removed["more everyday words than the table holds"] += 1
+                continue
+            forced = sorted((self.vocabulary[w] for w in everyday), key=Word.rank)
+            optional = sorted((self.vocabulary[w] for w in self.usable.spelled(key)), key=Word.rank)
+            if len(forced) + len(optional) < min_words:
+                self.removed["too few words"] += 1
+                continue
+            found.append(Candidate(key, forced, optional))
+        found.sort(key=Candidate.difficulty)
+        return found
+
+    def shared_too_much(self, words):
+        shared = Counter()
+        for w in words:
+            for position in self.levels_of[w.text]:
+                shared[position] += 1
+        return any(n > MAX_SHARED for n in shared.values())
+
+    def fill(self, candidate, letter_count, min_words, max_words, easy):
+        """The level's words, or the reason it cannot be used."""
+        words = list(candidate.forced)
+        if any(self.uses[w.text] >= MAX_USES for w in words):
+            return "an everyday word is already in four levels"
+        if self.shared_too_much(words):
+            return "shares more than two words with another level"
+        full = [w for w in words if len(w.text) == letter_count]
+        extras = sorted(candidate.optional, key=lambda w: (self.uses[w.text], w.rank()))
+        if easy:
+            extras = [w for w in extras if w.size <= EVERYDAY_SIZE]
+        if not full:
+            whole = [w for w in extras if len(w.text) == letter_count]
+            if not whole:
+                return "too few words"
+            extras.remove(whole[0])
+            extras.insert(0, whole[0])
+        target = max(min_words, min(max_words, len(words) + 2))
+        for word in extras:
+            if len(words) >= target:
+                break
+            if self.uses[word.text] >= MAX_USES or self.shared_too_much(words + [word]):
+                continue
+            if not full and len(word.text) != letter_count:
+                continue
+            words.append(word)
+            full = full or [word]
+        if not full:
+            return "shares more than two words with another level"
+        if len(words) < min_words:
+            return "too few words"
+        clues = self.pick_clues(words)
+        if clues is None:
+            return "no clue avoids the level's other words"
+        return words, clues
+
+    def pick_clues(self, words):
+        """One clue a word: a main sense that names no other word of the
+        level and differs from the other clues; a sense not shown before
+        where the word has one."""
+        chosen = {}
+        for word in sorted(words, key=lambda w: len(w.clues)):
+            others = [w.text for w in words if w is not word]
+            fitting = [
+                c
+                for c in word.clues
+                if c not in chosen.values() and not any(self.morphology.names(c, o) for o in others)
+            ]
+            if not fitting:
+                return None
+            chosen[word.text] = min(fitting, key=lambda c: (self.clue_uses[(word.text, c)], word.clues.index(c)))
+        return chosen
+
+    def build(self, rng):
+        """Every stretch of the schedule: the easiest sets open the game,
+        then the sets that use up the fewest everyday words are taken (so
+        more levels fit the limit on uses), and the stretch is played from
+        its commonest words to its rarest."""
+        for letter_count, min_words, max_words, most in SCHEDULE:
+            candidates = self.candidates(letter_count, min_words)
+            demand = Counter(w.text for c in candidates for w in c.forced)
+            pending = list(candidates)
+            stretch = []
+            # The opening levels first, easiest first, from sets of size-10 words.
+            while len(self.picked) < EASY_LEVELS and pending:
+                candidate = pending.pop(0)
+                if not candidate.forced or any(w.size > 10 for w in candidate.forced):
+                    continue
+                self.try_level(candidate, letter_count, min_words, max_words, True, stretch)
+            pending.sort(key=lambda c: (len(c.forced), sum(demand[w.text] for w in c.forced), c.key))
+            for candidate in pending:
+                if len(stretch) == most or len(self.picked) == MAX_LEVELS:
+                    self.removed["not needed"] += 1
+                    continue
+                self.try_level(candidate, letter_count, min_words, max_words, False, stretch)
+            stretch.sort(key=level_difficulty)
+            self.levels.extend(stretch)
+        return [self.entry(position, level, rng) for position, level in enumerate(self.levels)]
+
+    def try_level(self, candidate, letter_count, min_words, max_words, easy, stretch):
+        result = self.fill(candidate, letter_count, min_words, max_words, easy)
+        if isinstance(result, str):
+            self.removed[result] += 1
+            return
+        words, clues = result
+        self.take(candidate.key, words, clues)
+        stretch.append(self.picked[-1])
+
+    def take(self, key, words, clues):
+        identity = len(self.picked)
+        for word in words:
+            self.uses[word.text] += 1
+            self.levels_of[word.text].add(identity)
+            self.clue_uses[(word.text, clues[word.text])] += 1
+        self.picked.append((key, sorted(words, key=lambda w: (len(w.text), w.text)), clues))
+
+    @staticmethod
+    def entry(position, level, rng):
+        key, words, clues = level
+        return {
+            "level": position + 1,
+            "letters": shuffle_letters(key, [w.text for w in words], rng),
+            "words": [{"word": w.text.upper(), "definition": clues[w.text]} for w in words],
+        }
 
 
-def spells_offensive(key):
-    """True when the wheel would let the player spell an offensive word."""
-    letters = Counter(key)
-    return any(
-        len(bad) >= 3 and all(letters[c] >= n for c, n in Counter(bad).items())
-        for bad in NEVER_SPELL
-    )
-
-
-def letter_sets(letter_count, by_length):
-    """Every usable letter set of this size with the words it spells."""
-    found = []
-    for key in sorted(candidates_for(letter_count, by_length)):
-        if not spells_offensive(key):
-            found.append((key, sub_words(key, by_length, letter_count)))
-    return found
-
-
-def viable_sets(sets, letter_count, count, taken, rng):
-    """Unplayed letter sets that give enough words, easiest first (ties
-    shuffled)."""
-    viable = [(key, pool) for key, pool in sets if len(pool) >= count and key not in taken]
-    rng.shuffle(viable)
-    viable.sort(key=lambda item: level_difficulty(item[1], letter_count, count))
-    return viable
-
-
-def next_set(viable, count, letter_count, used):
-    """Takes the set to play next: early in the list, few repeated words."""
-    best = None
-    for position, (key, pool) in enumerate(viable[:LOOKAHEAD]):
-        picked = choose_words(pool, count, letter_count, used)
-        cost = position + OVERLAP_COST * sum(used[w.text] for w in picked)
-        if best is None or cost < best[0]:
-            best = (cost, position, picked)
-    _, position, picked = best
-    key, _ = viable.pop(position)
-    return key, picked
-
-
-def build_levels(words):
-    """All levels, stretch by stretch as SCHEDULE sets them."""
-    rng = random.Random(SEED)
-    by_length = defaultdict(list)
-    for word in sorted(words.values(), key=Word.rank):
-        by_length[len(word.text)].append(word)
-
-    used = Counter()
-    taken = set()
-    sets = {}
-    levels = []
-    for last, letter_count, count in SCHEDULE:
-        if letter_count not in sets:
-            sets[letter_count] = letter_sets(letter_count, by_length)
-        viable = viable_sets(sets[letter_count], letter_count, count, taken, rng)
-        while len(levels) < last:
-            if not viable:
-                sys.exit("not enough letter sets of %d letters" % letter_count)
-            key, picked = next_set(viable, count, letter_count, used)
-            taken.add(key)
-            for word in picked:
-                used[word.text] += 1
-            texts = [w.text for w in picked]
-            levels.append(
-                {
-                    "level": len(levels) + 1,
-                    "letters": shuffle_letters(key, texts, rng),
-                    "words": [{"word": w.text.upper(), "definition": w.definition} for w in picked],
-                }
-            )
-    return levels
+def level_difficulty(level):
+    """How hard a level is inside its stretch: its rarest word, then how
+    rare its words are on the whole."""
+    sizes = [w.size for w in level[1]]
+    return (max(sizes), sum(sizes) / len(sizes), level[0])
 
 
 def write_levels(levels, path):
@@ -737,147 +1233,220 @@ def write_levels(levels, path):
 # ------------------------------------------------------------------ check
 
 
-def check_level(entry, position, previous_sets, vocabulary, problems):
-    where = "level %d" % (position + 1)
+class Checker:
+    """Every rule of the level file, on the written file."""
 
-    def fail(message):
-        problems.append("%s: %s" % (where, message))
+    def __init__(self, scowl, block, never_spell, morphology):
+        self.scowl = scowl
+        self.everyday = everyday_words(scowl)
+        self.block = block
+        self.never_spell = never_spell
+        self.morphology = morphology
+        self.problems = []
 
-    if sorted(entry) != ["letters", "level", "words"]:
-        fail("keys are %s" % sorted(entry))
-        return
-    if entry["level"] != position + 1:
-        fail("numbered %r" % entry["level"])
-    letters = entry["letters"]
-    if not isinstance(letters, list) or not letters:
-        fail("letters missing")
-        return
-    if not all(isinstance(l, str) and re.fullmatch(r"[A-Z]", l) for l in letters):
-        fail("letters %r are not single capitals" % letters)
-        return
-    if not 3 <= len(letters) <= 7:
-        fail("%d letters" % len(letters))
-    key = "".join(sorted(letters))
-    if key in previous_sets:
-        fail("repeats the letters of level %d" % previous_sets[key])
-    previous_sets.setdefault(key, position + 1)
-    wheel = Counter(letters)
-    words = entry["words"]
-    if not MIN_WORDS <= len(words) <= MAX_WORDS:
-        fail("%d words" % len(words))
-    texts = []
-    for item in words:
-        if sorted(item) != ["definition", "word"]:
-            fail("word keys are %s" % sorted(item))
-            continue
-        check_word(item, wheel, len(letters), vocabulary, fail)
-        texts.append(item["word"])
-    if len(set(texts)) != len(texts):
-        fail("duplicate words")
-    clues = [item.get("definition") for item in words]
-    if len(set(clues)) != len(clues):
-        fail("two words share a definition")
-    lengths = [len(t) for t in texts]
-    if lengths != sorted(lengths):
-        fail("words not ordered shortest first")
-    if len(letters) not in lengths:
-        fail("no word uses every letter")
+    def fail(self, where, message):
+        self.problems.append("%s: %s" % (where, message))
+
+    def check(self, data):
+        if not isinstance(data, dict) or sorted(data) != ["levels"]:
+            self.fail("file", "the root must hold only \"levels\"")
+            return
+        levels = data["levels"]
+        if not MIN_LEVELS <= len(levels) <= MAX_LEVELS:
+            self.fail("file", "%d levels, expected %d to %d" % (len(levels), MIN_LEVELS, MAX_LEVELS))
+        sets = {}
+        uses = defaultdict(list)
+        for position, entry in enumerate(levels):
+            words = self.check_level(entry, position, sets)
+            for word in words:
+                uses[word].append(position + 1)
+        self.check_variety(levels, uses)
+        self.check_difficulty(levels)
+
+    def check_level(self, entry, position, sets):
+        where = "level %d" % (position + 1)
+        if not isinstance(entry, dict) or sorted(entry) != ["letters", "level", "words"]:
+            self.fail(where, "keys must be level, letters and words")
+            return []
+        if entry["level"] != position + 1:
+            self.fail(where, "numbered %r" % entry["level"])
+        letters = entry["letters"]
+        if not isinstance(letters, list) or not all(
+            isinstance(l, str) and re.fullmatch(r"[A-Z]", l) for l in letters
+        ):
+            self.fail(where, "letters %r are not single capitals" % (letters,))
+            return []
+        if not 3 <= len(letters) <= 7:
+            self.fail(where, "%d letters, expected 3 to 7" % len(letters))
+        key = "".join(sorted(letters))
+        if key in sets:
+            self.fail(where, "repeats the letters of level %d" % sets[key])
+        sets.setdefault(key, position + 1)
+        words = entry["words"]
+        if not isinstance(words, list) or not 2 <= len(words) <= MAX_WORDS:
+            self.fail(where, "must have 2 to %d words" % MAX_WORDS)
+            return []
+        texts = []
+        for item in words:
+            if not isinstance(item, dict) or sorted(item) != ["definition", "word"]:
+                self.fail(where, "a word entry must hold word and definition")
+                return []
+            texts.append(item["word"])
+        if not all(isinstance(t, str) and re.fullmatch(r"[A-Z]+", t) for t in texts):
+            self.fail(where, "words %r are not upper-case A-Z" % (texts,))
+            return []
+        wheel = Counter(key.lower())
+        lower = [t.lower() for t in texts]
+        for item in words:
+            self.check_word(where, item, wheel, lower)
+        if len(set(texts)) != len(texts):
+            self.fail(where, "a word appears twice")
+        clues = [item["definition"] for item in words]
+        if len(set(clues)) != len(clues):
+            self.fail(where, "two words share a clue")
+        if [len(t) for t in texts] != sorted(len(t) for t in texts):
+            self.fail(where, "words are not ordered shortest first")
+        if len(letters) not in (len(t) for t in texts):
+            self.fail(where, "no word uses every letter")
+        if self.scowl:
+            missing = sorted(
+                w for w in self.everyday if len(w) <= len(letters) and spells(wheel, w) and w not in lower
+            )
+            if missing:
+                self.fail(where, "refuses everyday words %s" % ", ".join(missing).upper())
+        offensive = sorted(b for b in self.never_spell if 3 <= len(b) <= len(letters) and spells(wheel, b))
+        if offensive:
+            self.fail(where, "the wheel spells offensive words %s" % ", ".join(offensive).upper())
+        return lower
+
+    def check_word(self, where, item, wheel, level_words):
+        word, clue = item["word"], item["definition"]
+        lower = word.lower()
+        if len(word) < MIN_LENGTH:
+            self.fail(where, "%s is shorter than %d letters" % (word, MIN_LENGTH))
+        if not spells(wheel, lower):
+            self.fail(where, "%s is not spelled from the wheel" % word)
+        if self.scowl and self.scowl.get(lower, 99) > COMMON_SIZE:
+            self.fail(where, "%s is not a common word" % word)
+        if blocked(lower, self.block, self.morphology):
+            self.fail(where, "%s is blocked" % word)
+        if not isinstance(clue, str) or not clue:
+            self.fail(where, "%s has no clue" % word)
+            return
+        if len(clue) > MAX_DEFINITION:
+            self.fail(where, "%s clue is %d characters" % (word, len(clue)))
+        if not clue.isascii() or not clue[0].isupper() or clue.rstrip(" ;,:") != clue:
+            self.fail(where, "%s clue is not plain ASCII starting with a capital" % word)
+        if '"' in clue:
+            self.fail(where, "%s clue holds a quoted example" % word)
+        if self.morphology.gives_away(lower, clue):
+            self.fail(where, "%s clue is built on its word: %s" % (word, clue))
+        for other in level_words:
+            if other != lower and self.morphology.names(clue, other):
+                self.fail(where, "%s clue names %s, another word of the level" % (word, other.upper()))
+
+    def check_variety(self, levels, uses):
+        for word, positions in sorted(uses.items()):
+            if len(positions) > MAX_USES:
+                self.fail("file", "%s is in %d levels" % (word.upper(), len(positions)))
+        shared = Counter()
+        for positions in uses.values():
+            for i, a in enumerate(positions):
+                for b in positions[i + 1 :]:
+                    shared[(a, b)] += 1
+        for (a, b), count in sorted(shared.items()):
+            if count > MAX_SHARED:
+                self.fail("level %d" % b, "shares %d words with level %d" % (count, a))
+
+    def check_difficulty(self, levels):
+        """Wheels never shrink, level 1 is small and easy, the first levels
+        hold only the commonest words, and within a wheel size the words get
+        rarer (block by block)."""
+        sizes = [len(lv.get("letters", [])) for lv in levels if isinstance(lv, dict)]
+        for i in range(1, len(sizes)):
+            if sizes[i] < sizes[i - 1]:
+                self.fail("level %d" % (i + 1), "has fewer letters than the level before it")
+        if levels and (sizes[0] != 3 or not 2 <= len(levels[0].get("words", [])) <= 3):
+            self.fail("level 1", "must have 3 letters and 2 or 3 words")
+        if not self.scowl:
+            return
+        rarity = []
+        for position, level in enumerate(levels):
+            words = [w.get("word", "").lower() for w in level.get("words", [])]
+            ranks = [self.scowl.get(w, 99) for w in words]
+            if position < EASY_LEVELS and max(ranks, default=0) > 10:
+                self.fail("level %d" % (position + 1), "is among the first levels but holds rarer words")
+            rarity.append((sizes[position], max(ranks, default=0)))
+        for size in sorted(set(sizes)):
+            block = [r for s, r in rarity if s == size]
+            means = [
+                sum(block[i : i + DIFFICULTY_BLOCK]) / len(block[i : i + DIFFICULTY_BLOCK])
+                for i in range(0, len(block), DIFFICULTY_BLOCK)
+            ]
+            for i in range(1, len(means)):
+                if means[i] + 1e-9 < means[i - 1]:
+                    self.fail("file", "%d-letter levels get easier in block %d" % (size, i + 1))
 
 
-def check_word(item, wheel, letter_count, vocabulary, fail):
-    word, definition = item["word"], item["definition"]
-    if not isinstance(word, str) or not re.fullmatch(r"[A-Z]+", word):
-        fail("word %r is not upper-case A-Z" % (word,))
-        return
-    shortest = 2 if letter_count == 3 else 3
-    if len(word) < shortest:
-        fail("%s is too short" % word)
-    if any(wheel[c] < n for c, n in Counter(word).items()):
-        fail("%s is not spelled from the wheel" % word)
-    if word.lower() in DENY:
-        fail("%s is denied" % word)
-    if vocabulary is not None and word.lower() not in vocabulary:
-        fail("%s is not a common WordNet word" % word)
-    if not isinstance(definition, str) or not definition:
-        fail("%s has no definition" % word)
-        return
-    if len(definition) > MAX_DEFINITION:
-        fail("%s definition is %d chars" % (word, len(definition)))
-    if not definition[0].isupper():
-        fail("%s definition does not start with a capital" % word)
-    if definition.rstrip() != definition or definition.endswith((";", ",", ":")):
-        fail("%s definition has a trailing mark" % word)
-    if '"' in definition or ";" in definition:
-        fail("%s definition holds an example" % word)
-    if not definition.isascii() or not word.isascii():
-        fail("%s is not ASCII" % word)
-    if gives_away(word, definition):
-        fail("%s definition gives the word away: %s" % (word, definition))
-
-
-def check(path, with_data):
-    problems = []
+def check(path):
+    scowl = load_scowl(required=False)
+    block, never_spell, complete = load_blocklist(required=False)
+    wordnet = WordNet(WORDNET_DIR, required=False)
+    morphology = Morphology({w for w, s in scowl.items() if s <= KNOWN_SIZE}, wordnet if wordnet.present else None)
     with open(path, "rb") as handle:
         raw = handle.read()
+    checker = Checker(scowl, block, never_spell, morphology)
     try:
-        raw.decode("ascii")
-    except UnicodeDecodeError:
-        problems.append("file is not ASCII")
-    data = json.loads(raw.decode("utf-8"))
-    if sorted(data) != ["levels"]:
-        problems.append("root keys are %s" % sorted(data))
-    levels = data.get("levels", [])
-    if len(levels) < MIN_LEVELS:
-        problems.append("only %d levels" % len(levels))
-    vocabulary = None
-    if with_data:
-        vocabulary = set(build_vocabulary(load_scowl(), WordNet(WORDNET_DIR)))
-    sets = {}
-    for position, entry in enumerate(levels):
-        check_level(entry, position, sets, vocabulary, problems)
-    check_progression(levels, problems)
-    for problem in problems:
+        data = json.loads(raw.decode("ascii"))
+    except (UnicodeDecodeError, ValueError) as error:
+        checker.fail("file", "not ASCII JSON: %s" % error)
+    else:
+        checker.check(data)
+    for problem in checker.problems:
         print(problem)
-    print("%d levels, %d problems" % (len(levels), len(problems)))
-    return not problems
-
-
-def check_progression(levels, problems):
-    """Wheels never shrink, early levels are small, and word counts grow."""
-    sizes = [len(lv.get("letters", [])) for lv in levels]
-    counts = [len(lv.get("words", [])) for lv in levels]
-    for i in range(1, len(levels)):
-        if sizes[i] < sizes[i - 1]:
-            problems.append("level %d has fewer letters than level %d" % (i + 1, i))
-    if sizes and sizes[0] != 3:
-        problems.append("level 1 does not have 3 letters")
-    if counts and counts[0] != 3:
-        problems.append("level 1 does not have 3 words")
-    block = 50
-    means = [
-        sum(counts[i : i + block]) / len(counts[i : i + block]) for i in range(0, len(counts), block)
+    skipped = [
+        name
+        for name, present in (
+            ("SCOWL (everyday words, rarity)", bool(scowl)),
+            ("the %s block list" % BLOCKLIST_PACKAGE, complete),
+            ("WordNet (irregular roots)", wordnet.present),
+        )
+        if not present
     ]
-    for i in range(1, len(means)):
-        if means[i] < means[i - 1]:
-            first = i * block + 1
-            problems.append("levels %d-%d have fewer words on average" % (first, first + block - 1))
+    if skipped:
+        print("not installed, so not checked: " + "; ".join(skipped))
+    count = len(data.get("levels", [])) if "data" in dir() and isinstance(data, dict) else 0
+    print("%d levels, %d problems" % (count, len(checker.problems)))
+    return not checker.problems
 
 
 # ------------------------------------------------------------------- main
 
 
+def generate(path):
+    scowl = load_scowl()
+    block, never_spell, _ = load_blocklist(required=True)
+    wordnet = WordNet(WORDNET_DIR)
+    morphology = Morphology({w for w, s in scowl.items() if s <= KNOWN_SIZE}, wordnet)
+    vocabulary = build_vocabulary(scowl, wordnet, block, morphology)
+    builder = Builder(vocabulary, scowl, never_spell, morphology)
+    levels = builder.build(random.Random(SEED))
+    write_levels(levels, path)
+    print("wrote %d levels to %s" % (len(levels), path))
+    print("letter sets not used, by the rule that removed them:")
+    for reason, count in builder.removed.most_common():
+        print("  %6d  %s" % (count, reason))
+    return builder
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="validate the level file")
+    parser.add_argument("--check", action="store_true", help="check every rule on the level file")
     parser.add_argument("--output", default=OUTPUT, help="level file path")
-    parser.add_argument("--no-data", action="store_true", help="check without word data")
     args = parser.parse_args()
     if args.check:
-        sys.exit(0 if check(args.output, not args.no_data) else 1)
-    vocabulary = build_vocabulary(load_scowl(), WordNet(WORDNET_DIR))
-    levels = build_levels(vocabulary)
-    write_levels(levels, args.output)
-    print("wrote %d levels to %s" % (len(levels), args.output))
+        sys.exit(0 if check(args.output) else 1)
+    generate(args.output)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GamePlay/LevelDataManager.h"
@@ -14,14 +17,16 @@
 
 // Checks the shipped level file against the rules the game and its players rely on, so that
 // a bad edit of the data fails the build instead of reaching a player as an unsolvable or
-// spoiled level.
+// spoiled level. The rules on the words themselves (everyday words, blocked words, clues,
+// variety, difficulty) live in the generator's own check, which this test runs.
 namespace {
 
-constexpr size_t kMinimumLevels = 400;
+constexpr size_t kMinimumLevels = 500;
 constexpr size_t kFewestLetters = 3;
 constexpr size_t kMostLetters = 7;
-constexpr size_t kFewestWords = 3;
-constexpr size_t kMostWords = 8;
+constexpr size_t kFewestWords = 2;
+constexpr size_t kMostWords = 10;
+constexpr size_t kShortestWord = 3;
 constexpr size_t kLongestDefinition = 90;
 constexpr size_t kViolationsShown = 20;
 
@@ -122,7 +127,7 @@ class LevelContentTest : public EngineFixture {
   void CheckWords(const LevelData& level) {
     const size_t count = level.words.size();
     if (count < kFewestWords || count > kMostWords) {
-      Violation(level.level, std::to_string(count) + " words, expected 3 to 8");
+      Violation(level.level, std::to_string(count) + " words, expected 2 to 10");
     }
     std::set<std::string> seen;
     size_t previousLength = 0;
@@ -144,8 +149,7 @@ class LevelContentTest : public EngineFixture {
       Violation(level.level, "word \"" + word + "\" is not upper case A-Z");
       return;
     }
-    const size_t shortest = level.letters.size() == kFewestLetters ? 2 : 3;
-    if (word.size() < shortest) {
+    if (word.size() < kShortestWord) {
       Violation(level.level, "word " + word + " is too short");
     }
     if (!SpelledFrom(word, level.letters)) {
@@ -203,8 +207,36 @@ class LevelContentTest : public EngineFixture {
   std::vector<std::string> violations_;
 };
 
+// Runs a command and returns its exit status and everything it printed.
+std::pair<int, std::string> RunCommand(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) {
+    return {-1, "could not start: " + command};
+  }
+  std::array<char, 4096> buffer{};
+  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+    output += buffer.data();
+  }
+  return {pclose(pipe), output};
+}
+
+TEST(LevelContentRules, PassTheGeneratorCheck) {
+  const auto [status, output] =
+      RunCommand("python3 " WORDWHEEL_ASSETS_DIR
+                 "/../tools/make_levels.py --check --output " WORDWHEEL_ASSETS_DIR "/levels.json");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find(" levels, 0 problems"), std::string::npos) << output;
+}
+
 TEST_F(LevelContentTest, HasEnoughLevels) {
   EXPECT_GE(levels().size(), kMinimumLevels);
+}
+
+TEST_F(LevelContentTest, OpensWithASmallEasyLevel) {
+  ASSERT_FALSE(levels().empty());
+  EXPECT_EQ(levels().front().letters.size(), kFewestLetters);
+  EXPECT_LE(levels().front().words.size(), 3U);
 }
 
 TEST_F(LevelContentTest, EveryLevelFollowsTheRules) {
