@@ -7,33 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Text.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace engine {
 namespace {
 
 using ordered = nlohmann::ordered_json;
-
-std::string TypeOf(const ordered& value) {
-  if (value.is_number_integer()) {
-    return "an integer";
-  }
-  if (value.is_number()) {
-    return "a number";
-  }
-  if (value.is_boolean()) {
-    return "a boolean";
-  }
-  if (value.is_string()) {
-    return "a string";
-  }
-  if (value.is_array()) {
-    return "an array";
-  }
-  if (value.is_object()) {
-    return "an object";
-  }
-  return "null";
-}
 
 }  // namespace
 
@@ -105,19 +84,72 @@ std::string JsonWriter::Text() const {
 
 // ---- reading ----
 
+namespace {
+
+using Value = JsonDocument::Value;
+using Type = JsonDocument::Type;
+
+// An integer that an int holds as it is; a larger one would be cut to another number.
+bool IsInt(const Value& v) {
+  return (v.type == Type::Unsigned && v.unsignedValue <= static_cast<std::uint64_t>(INT_MAX)) ||
+         (v.type == Type::Integer && v.integer >= INT_MIN);
+}
+// An integer that a long long holds as it is.
+bool IsLongLong(const Value& v) {
+  return v.type == Type::Integer ||
+         (v.type == Type::Unsigned && v.unsignedValue <= static_cast<std::uint64_t>(LLONG_MAX));
+}
+bool IsNumber(const Value& v) {
+  return v.type == Type::Integer || v.type == Type::Unsigned || v.type == Type::Float;
+}
+double NumberOf(const Value& v) {
+  switch (v.type) {
+    case Type::Integer:
+      return static_cast<double>(v.integer);
+    case Type::Unsigned:
+      return static_cast<double>(v.unsignedValue);
+    default:
+      return v.number;
+  }
+}
+// A number a float holds; a larger one would turn into infinity.
+bool IsFloat(const Value& v) {
+  return IsNumber(v) && std::fabs(NumberOf(v)) <= std::numeric_limits<float>::max();
+}
+bool IsBoolean(const Value& v) {
+  return v.type == Type::Boolean;
+}
+bool IsString(const Value& v) {
+  return v.type == Type::String;
+}
+
+}  // namespace
+
 struct JsonReader::Impl {
-  ordered root;
-  bool parsed = false;
+  explicit Impl(std::string_view text) : document(text) {}
+
+  JsonDocument document;
   std::string error;
+  // One open object or array, and how it was reached from its parent: by key, or by index
+  // (-1 for a key). Paths are spelled out only for an error.
   struct Frame {
-    const ordered* node;
-    std::string path;
+    const Value* node;
+    std::string_view key;
+    int index = -1;
+    const Value* cursor = nullptr;  // an array's next element
   };
   std::vector<Frame> stack;
 
   std::string PathOf(std::string_view key) const {
-    const std::string& base = stack.back().path;
-    return base.empty() ? std::string(key) : base + "." + std::string(key);
+    std::string path;
+    for (size_t i = 1; i < stack.size(); ++i) {
+      if (stack[i].index >= 0) {
+        path += "[" + std::to_string(stack[i].index) + "]";
+      } else {
+        path += (path.empty() ? "" : ".") + std::string(stack[i].key);
+      }
+    }
+    return key.empty() ? path : path + (path.empty() ? "" : ".") + std::string(key);
   }
 
   void Fail(const std::string& message) {
@@ -127,166 +159,146 @@ struct JsonReader::Impl {
   }
 
   // The member `key` of the current object, or nullptr when absent.
-  const ordered* Find(std::string_view key) const {
-    const ordered& top = *stack.back().node;
-    auto it = top.find(std::string(key));
-    return it == top.end() ? nullptr : &*it;
+  const Value* Find(std::string_view key) const { return document.Find(*stack.back().node, key); }
+
+  void WrongType(const std::string& path, const char* expected, const Value& found) {
+    Fail("at \"" + path + "\": expected " + expected + ", found " + JsonDocument::KindOf(found));
   }
 
-  void WrongType(std::string_view key, const char* expected, const ordered& found) {
-    Fail("at \"" + PathOf(key) + "\": expected " + expected + ", found " + TypeOf(found));
-  }
-
-  template <class T, class Check>
-  void ReadValue(std::string_view key, T& value, const char* expected, Check check) {
-    const ordered* found = Find(key);
+  template <class Check>
+  const Value* FindValue(std::string_view key, const char* expected, Check check) {
+    const Value* found = Find(key);
     if (found == nullptr) {
-      return;
+      return nullptr;
     }
     if (!check(*found)) {
-      WrongType(key, expected, *found);
-      return;
+      WrongType(PathOf(key), expected, *found);
+      return nullptr;
     }
-    value = found->get<T>();
+    return found;
   }
 
-  template <class T, class Check>
-  void ReadList(std::string_view key, std::vector<T>& value, const char* expected, Check check) {
-    const ordered* found = Find(key);
+  template <class T, class Check, class Get>
+  void ReadList(std::string_view key, std::vector<T>& value, const char* expected, Check check,
+                Get get) {
+    const Value* found = Find(key);
     if (found == nullptr) {
       return;
     }
-    if (!found->is_array()) {
-      WrongType(key, "an array", *found);
+    if (found->type != Type::Array) {
+      WrongType(PathOf(key), "an array", *found);
       return;
     }
     std::vector<T> read;
-    for (size_t i = 0; i < found->size(); ++i) {
-      const ordered& element = (*found)[i];
-      if (!check(element)) {
-        WrongType(std::string(key) + "[" + std::to_string(i) + "]", expected, element);
+    read.reserve(found->count);
+    int i = 0;
+    for (const Value* element = document.First(*found); element != nullptr;
+         element = document.Next(*element), ++i) {
+      if (!check(*element)) {
+        WrongType(PathOf(key) + "[" + std::to_string(i) + "]", expected, *element);
         return;
       }
-      read.push_back(element.get<T>());
+      read.push_back(get(*element));
     }
     value = std::move(read);
   }
 };
 
-namespace {
-
-// An integer that an int holds as it is; a larger one would be cut to another number.
-bool IsInt(const ordered& v) {
-  if (v.is_number_unsigned()) {
-    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
-  }
-  return v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN &&
-         v.get<std::int64_t>() <= INT_MAX;
-}
-// An integer that a long long holds as it is.
-bool IsLongLong(const ordered& v) {
-  if (v.is_number_unsigned()) {
-    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(LLONG_MAX);
-  }
-  return v.is_number_integer();
-}
-bool IsNumber(const ordered& v) {
-  return v.is_number();
-}
-// A number a float holds; a larger one would turn into infinity.
-bool IsFloat(const ordered& v) {
-  return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
-}
-bool IsBoolean(const ordered& v) {
-  return v.is_boolean();
-}
-bool IsString(const ordered& v) {
-  return v.is_string();
-}
-
-}  // namespace
-
-JsonReader::JsonReader(std::string_view text) : impl_(std::make_unique<Impl>()) {
-  try {
-    impl_->root = ordered::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    impl_->Fail("not JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-    return;
-  } catch (const nlohmann::json::exception& e) {
-    // A number too large for a double is refused by its own error type, with the number.
-    impl_->Fail(std::string("not JSON: ") + e.what());
+JsonReader::JsonReader(std::string_view text) : impl_(std::make_unique<Impl>(text)) {
+  const JsonDocument& document = impl_->document;
+  if (!document.ok()) {
+    impl_->Fail(document.error());
     return;
   }
-  if (!impl_->root.is_object()) {
-    impl_->Fail("expected a JSON object, found " + TypeOf(impl_->root));
+  if (document.root().type != Type::Object) {
+    impl_->Fail(std::string("expected a JSON object, found ") +
+                JsonDocument::KindOf(document.root()));
     return;
   }
-  impl_->parsed = true;
-  impl_->stack.push_back({&impl_->root, ""});
+  impl_->stack.push_back({&document.root(), {}});
 }
 
 JsonReader::~JsonReader() = default;
 
 void JsonReader::operator()(std::string_view key, int& value) {
-  impl_->ReadValue(key, value, "a 32-bit integer", IsInt);
+  if (const Value* found = impl_->FindValue(key, "a 32-bit integer", IsInt)) {
+    value = static_cast<int>(found->type == Type::Integer
+                                 ? found->integer
+                                 : static_cast<std::int64_t>(found->unsignedValue));
+  }
 }
 void JsonReader::operator()(std::string_view key, long long& value) {
-  impl_->ReadValue(key, value, "a 64-bit integer", IsLongLong);
+  if (const Value* found = impl_->FindValue(key, "a 64-bit integer", IsLongLong)) {
+    value = found->type == Type::Integer ? found->integer
+                                         : static_cast<long long>(found->unsignedValue);
+  }
 }
 void JsonReader::operator()(std::string_view key, bool& value) {
-  impl_->ReadValue(key, value, "a boolean", IsBoolean);
+  if (const Value* found = impl_->FindValue(key, "a boolean", IsBoolean)) {
+    value = found->boolean;
+  }
 }
 void JsonReader::operator()(std::string_view key, float& value) {
-  impl_->ReadValue(key, value, "a 32-bit number", IsFloat);
+  if (const Value* found = impl_->FindValue(key, "a 32-bit number", IsFloat)) {
+    value = static_cast<float>(NumberOf(*found));
+  }
 }
 void JsonReader::operator()(std::string_view key, double& value) {
-  impl_->ReadValue(key, value, "a number", IsNumber);
+  if (const Value* found = impl_->FindValue(key, "a number", IsNumber)) {
+    value = NumberOf(*found);
+  }
 }
 void JsonReader::operator()(std::string_view key, std::string& value) {
-  impl_->ReadValue(key, value, "a string", IsString);
+  if (const Value* found = impl_->FindValue(key, "a string", IsString)) {
+    value = impl_->document.Text(*found);
+  }
 }
 void JsonReader::operator()(std::string_view key, std::vector<int>& value) {
-  impl_->ReadList(key, value, "a 32-bit integer", IsInt);
+  impl_->ReadList(key, value, "a 32-bit integer", IsInt, [](const Value& v) {
+    return static_cast<int>(v.type == Type::Integer ? v.integer
+                                                    : static_cast<std::int64_t>(v.unsignedValue));
+  });
 }
 void JsonReader::operator()(std::string_view key, std::vector<std::string>& value) {
-  impl_->ReadList(key, value, "a string", IsString);
+  impl_->ReadList(key, value, "a string", IsString,
+                  [this](const Value& v) { return std::string(impl_->document.Text(v)); });
 }
 
 bool JsonReader::EnterObject(std::string_view key) {
-  const ordered* found = impl_->Find(key);
+  const Value* found = impl_->Find(key);
   if (found == nullptr) {
     return false;
   }
-  if (!found->is_object()) {
-    impl_->WrongType(key, "an object", *found);
+  if (found->type != Type::Object) {
+    impl_->WrongType(impl_->PathOf(key), "an object", *found);
     return false;
   }
-  impl_->stack.push_back({found, impl_->PathOf(key)});
+  impl_->stack.push_back({found, key});
   return true;
 }
 
 int JsonReader::EnterArray(std::string_view key) {
-  const ordered* found = impl_->Find(key);
+  const Value* found = impl_->Find(key);
   if (found == nullptr) {
     return -1;
   }
-  if (!found->is_array()) {
-    impl_->WrongType(key, "an array", *found);
+  if (found->type != Type::Array) {
+    impl_->WrongType(impl_->PathOf(key), "an array", *found);
     return -1;
   }
-  impl_->stack.push_back({found, impl_->PathOf(key)});
-  return static_cast<int>(found->size());
+  impl_->stack.push_back({found, key, -1, impl_->document.First(*found)});
+  return static_cast<int>(found->count);
 }
 
 bool JsonReader::EnterElement(int index) {
-  const Impl::Frame& array = impl_->stack.back();
-  const ordered& element = (*array.node)[static_cast<size_t>(index)];
-  const std::string path = array.path + "[" + std::to_string(index) + "]";
-  if (!element.is_object()) {
-    impl_->Fail("at \"" + path + "\": expected an object, found " + TypeOf(element));
+  Impl::Frame& array = impl_->stack.back();
+  const Value& element = *array.cursor;
+  array.cursor = impl_->document.Next(element);
+  if (element.type != Type::Object) {
+    impl_->WrongType(impl_->PathOf({}) + "[" + std::to_string(index) + "]", "an object", element);
     return false;
   }
-  impl_->stack.push_back({&element, path});
+  impl_->stack.push_back({&element, {}, index});
   return true;
 }
 
@@ -295,7 +307,7 @@ void JsonReader::Leave() {
 }
 
 bool JsonReader::Parsed() const {
-  return impl_->parsed;
+  return !impl_->stack.empty();
 }
 
 JsonResult JsonReader::Result() const {

@@ -111,6 +111,7 @@ class JsonReader {
       return;
     }
     std::vector<R> read;
+    read.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
       if (EnterElement(i)) {
         R record{};
@@ -130,7 +131,8 @@ class JsonReader {
  private:
   bool EnterObject(std::string_view key);
   int EnterArray(std::string_view key);  // the element count, or -1 when absent or not an array
-  bool EnterElement(int index);          // false (and an error) when the element is no object
+  // Elements are entered in order, each once; false (and an error) when it is no object.
+  bool EnterElement(int index);
   void Leave();
 
   struct Impl;

@@ -245,4 +245,26 @@ TEST_F(SafeAreaFitterTest, WithoutAParentRectangleNothingChangesAndEachFrameTrie
   ExpectNear(rect->anchorMax(), {1.0f, 0.95f});
 }
 
+TEST_F(SafeAreaFitterTest, AScreenWithoutAreaKeepsTheFitAndTheNextScreenFitsAgain) {
+  Screen::SetSafeArea(Rect{0, 10, 100, 180});
+  LoadScene({});
+  Frames(1);
+
+  // Minimised: the window has no pixels, and the safe area shrinks with it.
+  Screen::SetSize(0, 0);
+  Screen::SetSafeArea(Rect{0, 0, 0, 0});
+  Frames(2);
+  fitter->ApplySafeArea();
+
+  ExpectNear(rect->anchorMin(), {0.0f, 0.05f});
+  ExpectNear(rect->anchorMax(), {1.0f, 0.95f});
+
+  Screen::SetSize(100, 200);
+  Screen::SetSafeArea(Rect{0, 20, 100, 160});
+  Frames(1);
+
+  ExpectNear(rect->anchorMin(), {0.0f, 0.1f});
+  ExpectNear(rect->anchorMax(), {1.0f, 0.9f});
+}
+
 }  // namespace

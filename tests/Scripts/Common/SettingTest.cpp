@@ -140,7 +140,7 @@ TEST_P(SettingSwitchTest, EachClickShowsTheNextStateAndSavesIt) {
 
   EXPECT_FALSE(SessionPref::GetSettingType(flip.type));
   EXPECT_THAT(SavedSettings(), HasSubstr(std::string("\"") + flip.savedKey + "\":false"));
-  EXPECT_EQ(writes, 2);  // both records, at once
+  EXPECT_EQ(writes, 1);  // both records, in one write
   std::vector<engine::Sprite> expected = before;
   expected[static_cast<size_t>(flip.id)] = Icon(flip.offIcon);
   EXPECT_EQ(ShownSprites(), expected);  // the other two switches keep their icons
@@ -149,7 +149,7 @@ TEST_P(SettingSwitchTest, EachClickShowsTheNextStateAndSavesIt) {
 
   EXPECT_TRUE(SessionPref::GetSettingType(flip.type));
   EXPECT_THAT(SavedSettings(), HasSubstr(std::string("\"") + flip.savedKey + "\":true"));
-  EXPECT_EQ(writes, 4);
+  EXPECT_EQ(writes, 2);
   EXPECT_EQ(ShownSprites(), before);
 }
 

@@ -63,8 +63,8 @@ class SessionPrefTest : public EventBusFixture {
     log.Clear();
   }
 
-  // Every save writes both entries.
-  [[nodiscard]] int Saves() const { return writes / 2; }
+  // Every save writes both entries with one write of the file.
+  [[nodiscard]] int Saves() const { return writes; }
 
   int writes = 0;
 };
@@ -159,10 +159,20 @@ TEST_P(SessionPrefMissingEntryTest, BothRecordsStartOverAndBothEntriesAreRewritt
   SessionPref::SetCurrentLevel(6);
   SessionPref::AddSkinBought(3);
   SessionPref::ChangeSettingState(SettingType::Music);
-  engine::Preferences::DeleteKey(GetParam());
+  const std::string missing(GetParam());
+  const std::string kept(GetParam() == kGamePlayKey ? kSettingsKey : kGamePlayKey);
+  const std::string keptText = Stored(kept);
+  engine::Preferences::DeleteKey(missing);
   writes = 0;
 
   SessionPref::ReadData();
+
+  // The entry that was there is not dropped with the one that was not.
+  EXPECT_EQ(Stored(kept + ".backup"), keptText);
+  EXPECT_THAT(
+      log.Texts(LogLevel::Warning),
+      ElementsAre("The saved text under " + kept + " was kept under " + kept + ".backup since " +
+                  missing + " is missing and the saved state starts over"));
 
   EXPECT_EQ(SessionPref::CoinRemaining(), 0);
   EXPECT_EQ(SessionPref::GetCurrentLevel(), 0);
@@ -240,6 +250,40 @@ TEST_F(SessionPrefTest, BothEntriesUnreadableKeepsBothAside) {
   EXPECT_EQ(log.Texts(LogLevel::Error).size(), 2u);
   EXPECT_EQ(Stored(kGamePlayKey), kFirstGamePlay);
   EXPECT_EQ(Stored(kSettingsKey), kFirstSettings);
+}
+
+TEST_F(SessionPrefTest, EveryStartOverKeepsItsTextsBesideTheEarlierOnes) {
+  const std::string gamePlay(kGamePlayKey);
+  const std::string settings(kSettingsKey);
+  Launch();
+  SessionPref::SetCoinRemaining(500);
+  const std::string rich = Stored(kGamePlayKey);
+  engine::Preferences::SetString(kSettingsKey, "broken once");
+  SessionPref::ReadData();
+  SessionPref::SetCoinRemaining(20);
+  const std::string poorer = Stored(kGamePlayKey);
+  engine::Preferences::SetString(kSettingsKey, "broken twice");
+  SessionPref::ReadData();
+  SessionPref::SetCoinRemaining(7);
+  const std::string poorest = Stored(kGamePlayKey);
+  engine::Preferences::DeleteKey(kSettingsKey);
+  writes = 0;
+
+  SessionPref::ReadData();
+
+  EXPECT_EQ(Stored(gamePlay + ".backup"), rich);
+  EXPECT_EQ(Stored(gamePlay + ".backup-2"), poorer);
+  EXPECT_EQ(Stored(gamePlay + ".backup-3"), poorest);
+  EXPECT_EQ(Stored(settings + ".corrupt"), "broken once");
+  EXPECT_EQ(Stored(settings + ".corrupt-2"), "broken twice");
+  EXPECT_FALSE(engine::Preferences::HasKey(settings + ".corrupt-3"));
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ElementsAre(HasSubstr("kept under " + settings + ".corrupt and"),
+                          HasSubstr("kept under " + settings + ".corrupt-2 and")));
+  EXPECT_THAT(log.Texts(LogLevel::Warning).back(), HasSubstr(gamePlay + ".backup-3 since"));
+  // Kept texts and fresh records: one write.
+  EXPECT_EQ(Saves(), 1);
+  EXPECT_EQ(Stored(kGamePlayKey), kFirstGamePlay);
 }
 
 TEST_F(SessionPrefTest, CoinRemainingSavesBeforePostingEvenForTheSameValue) {

@@ -36,7 +36,7 @@ TEST_F(StartUpTest, CreationReadsTheSavedStateAndThenSetsTheFrameRate) {
 
   LoadTestScene([] { engine::GameObject::Create("StartUp").AddComponent<StartUp>(); });
 
-  EXPECT_THAT(rateWhileSaving, SizeIs(2));
+  EXPECT_THAT(rateWhileSaving, SizeIs(1));  // both records in one write
   EXPECT_THAT(rateWhileSaving, Each(Eq(-1)));
   EXPECT_EQ(engine::Application::targetFrameRate(), 120);
   EXPECT_TRUE(engine::Preferences::HasKey(DataConstance::GAMEPLAY_DRAW_DATA_KEY));

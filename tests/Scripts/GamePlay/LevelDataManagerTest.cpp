@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +291,78 @@ TEST_F(LevelDataManagerTest, OnlyTheFirstOfSeveralFaultsIsReported) {
   const std::vector<std::string> errors = log.Texts(LogLevel::Error);
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_TRUE(Mentions(errors[0], R"(at "levels[0].level")"));
+}
+
+// ---- numbering ----
+
+struct NumberingCase {
+  const char* name;
+  std::vector<int> numbers;
+  std::string warning;  // empty: none
+};
+
+class LevelDataManagerNumberingTest : public LevelDataManagerTest,
+                                      public ::testing::WithParamInterface<NumberingCase> {};
+
+TEST_P(LevelDataManagerNumberingTest, NumbersListedTwiceOrSkippedAreWarnedOnceByName) {
+  std::vector<std::string> levels;
+  for (int number : GetParam().numbers) {
+    levels.push_back(Level(number));
+  }
+
+  LevelDataManager& manager = Load(FileOf(levels));
+
+  const Texts expected =
+      GetParam().warning.empty() ? Texts{} : Texts{"Level file levels.json: " + GetParam().warning};
+  EXPECT_EQ(log.Texts(LogLevel::Warning), expected);
+  EXPECT_EQ(manager.levels.size(), GetParam().numbers.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelDataManagerNumberingTest,
+    ::testing::Values(
+        NumberingCase{"InOrder", {1, 2, 3}, ""},
+        NumberingCase{"OutOfOrderButComplete", {2, 1, 3}, ""},
+        NumberingCase{"Twice", {1, 2, 2, 3, 3, 3}, "levels listed more than once: 2, 3"},
+        NumberingCase{"Gaps", {1, 3, 7}, "levels missing: 2, 4-6"},
+        NumberingCase{"NoLevelOne", {2, 3}, "levels missing: 1"},
+        NumberingCase{"Both", {1, 1, 4}, "levels listed more than once: 1; levels missing: 2-3"},
+        NumberingCase{"HugeNumber", {1, INT_MAX}, "levels missing: 2-2147483646"},
+        NumberingCase{"BelowOne", {0, -3, 1}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- one read per run ----
+
+TEST_F(LevelDataManagerTest, AReloadedSceneTakesTheLevelsOfTheFileItWasHandedBefore) {
+  std::filesystem::create_directories(dataDir());
+  const auto path = dataDir() / "levels.json";
+  std::ofstream(path) << FileOf({Level(1), Level(3)});
+  LevelDataManager& first = Load(engine::TextAsset::LoadOnce(path));
+  std::ofstream(path) << "no longer read";
+  log.Clear();
+
+  engine().LoadScene("Test");
+  Frames(1);
+
+  LevelDataManager* again = scene().FindFirst<LevelDataManager>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, &first);
+  ASSERT_EQ(again->levels.size(), 2u);
+  EXPECT_EQ(again->levels[1].level, 3);
+  // The file's faults were told when it was read; the check of level 1 runs for every scene.
+  EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+  EXPECT_EQ(log.Texts().front(), "Level 1");
+}
+
+TEST_F(LevelDataManagerTest, MissingFileIsReportedWithItsPathBeforeTheUnassignedFile) {
+  const auto path = dataDir() / "levels.json";
+
+  Load(engine::TextAsset::Load(path));
+
+  EXPECT_EQ(log.Texts(LogLevel::Error),
+            (Texts{"Cannot read text asset " + path.string() +
+                       ": it cannot be opened: No such file or directory",
+                   "JSON file not assigned!", "Level not found!"}));
 }
 
 }  // namespace

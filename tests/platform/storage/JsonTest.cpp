@@ -164,6 +164,33 @@ TEST(JsonReadTest, ReadsByNameAndKeepsDefaultsOfMissingFields) {
   EXPECT_FLOAT_EQ(record.f, 0.6f);
 }
 
+TEST(JsonReadTest, NestingUpToTheLimitIsRead) {
+  Record record;
+  // The record is the first level; the unknown member holds the other 63.
+  const std::string deep = R"({"b":5,"x":)" + std::string(63, '[') + std::string(63, ']') + "}";
+
+  JsonResult result = Json::Read(deep, record);
+
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_EQ(record.b, 5);
+}
+
+TEST(JsonReadTest, MillionsOfBracketsAreRefusedAtTheLimit) {
+  Record record;
+
+  JsonResult result = Json::Read(std::string(4'000'000, '['), record);
+
+  EXPECT_THAT(result.error, HasSubstr("nested deeper than 64 levels"));
+}
+
+TEST(JsonReadTest, OfKeysGivenTwiceTheLastCounts) {
+  Record record;
+
+  ASSERT_TRUE(Json::Read(R"({"b":1,"c":"x","b":2})", record));
+
+  EXPECT_EQ(record.b, 2);
+}
+
 TEST(JsonReadTest, WholeNumberReadsIntoAFloat) {
   OneFloat record;
 
@@ -235,7 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NumberTooLarge", R"({"f":1e400})", "not JSON"},
         BadCase{"NumberTooLargeForAFloat", R"({"f":1e39})", R"(at "f": expected)"},
         BadCase{"StringForFloat", R"({"f":"0.5"})", R"(at "f": expected)"},
-        BadCase{"BrokenUtf8", "{\"c\":\"\xFF\"}", "not JSON"}),
+        BadCase{"BrokenUtf8", "{\"c\":\"\xFF\"}", "not JSON"},
+        BadCase{"NestedPastTheLimit", std::string(65, '[') + std::string(65, ']'),
+                "nested deeper than 64 levels"},
+        BadCase{"DeepInsideARecord",
+                R"({"inner":)" + std::string(70, '[') + "0" + std::string(70, ']') + "}",
+                "nested deeper than 64 levels"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

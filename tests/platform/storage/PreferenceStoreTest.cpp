@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -177,6 +180,100 @@ INSTANTIATE_TEST_SUITE_P(
                                   "the value of \"b\" is not a string"},
                       CorruptCase{"NumberTooLarge", "{\"a\":1e400}", "it is not JSON"}),
     [](const auto& info) { return info.param.name; });
+
+// Something in place of prefs.json that is no readable save, and the reason the log gives.
+struct UnreadableCase {
+  std::string name;
+  std::function<void(const std::filesystem::path&)> make;
+  std::string why;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PreferenceUnreadableTest : public PreferenceStoreTest,
+                                 public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(PreferenceUnreadableTest, IsMovedAsideWithWhatFailedAndTheStoreStartsEmpty) {
+  std::filesystem::create_directories(dataDir());
+  GetParam().make(prefsFile());
+
+  PreferenceStore store(dataDir());
+
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prefsFile())));
+  const auto aside = FilesStartingWith(dataDir(), "prefs.json.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ElementsAre(AllOf(HasSubstr(prefsFile().string()), HasSubstr(GetParam().why),
+                                HasSubstr(aside[0].string()))));
+  ASSERT_TRUE(store.SetString("a", "1"));
+  EXPECT_EQ(PreferenceStore(dataDir()).GetString("a"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferenceUnreadableTest,
+    ::testing::Values(
+        UnreadableCase{"Directory", [](const auto& p) { std::filesystem::create_directory(p); },
+                       "it is a directory, not a regular file"},
+        UnreadableCase{"Fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                       "it is a FIFO, not a regular file"},
+        // Reading the start of a process's own memory fails with an I/O error.
+        UnreadableCase{"InputOutputError",
+                       [](const auto& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+                       "reading it failed: Input/output error"},
+        UnreadableCase{"TooLarge",
+                       [](const auto& p) {
+                         WriteFile(p, "{\"a\":\"" +
+                                          std::string(PreferenceStore::kMaxFileBytes, 'x') + "\"}");
+                       },
+                       "it is larger than the 4194304 bytes such a file may hold"},
+        UnreadableCase{"NestedTooDeep",
+                       [](const auto& p) { WriteFile(p, std::string(1'000'000, '[')); },
+                       "it is nested deeper than 64 levels"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PreferenceStoreTest, FileThatCannotBeOpenedSaysWhy) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "permissions do not bind root";
+  }
+  WriteFile(prefsFile(), "{}");
+  std::filesystem::permissions(prefsFile(), std::filesystem::perms::none);
+
+  PreferenceStore store(dataDir());
+
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ElementsAre(HasSubstr("it cannot be opened: Permission denied")));
+}
+
+TEST_F(PreferenceStoreTest, TemporaryFileOfAnInterruptedWriteIsRemovedAtStart) {
+  {
+    PreferenceStore store(dataDir());
+    store.SetString("coins", "100");
+    store.SetBeforeReplaceHook([] { throw std::runtime_error("killed"); });
+    EXPECT_THROW(store.SetString("coins", "5"), std::runtime_error);
+  }
+  ASSERT_TRUE(std::filesystem::exists(dataDir() / "prefs.json.tmp"));
+
+  PreferenceStore again(dataDir());
+
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "prefs.json.tmp"));
+  EXPECT_EQ(again.GetString("coins"), "100");
+  EXPECT_THAT(log.Texts(LogLevel::Error), ElementsAre());
+  EXPECT_THAT(log.Texts(LogLevel::Info), ElementsAre(HasSubstr("prefs.json.tmp")));
+}
+
+TEST_F(PreferenceStoreTest, SeveralValuesAreSetWithOneWriteThatIsOnDiskBeforeItReturns) {
+  PreferenceStore store(dataDir());
+  store.SetString("kept", "k");
+  int writes = 0;
+  store.SetBeforeReplaceHook([&] { ++writes; });
+
+  ASSERT_TRUE(store.SetStrings({{"a", "1"}, {"b", "2"}, {"a", "3"}}));
+
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(ReadFile(prefsFile()), R"({"a":"3","b":"2","kept":"k"})");
+}
 
 TEST_F(PreferenceStoreTest, SecondCorruptFileDoesNotReplaceTheFirstMovedAside) {
   WriteFile(prefsFile(), "first");
