@@ -1,16 +1,19 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileContent.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace engine {
 namespace {
@@ -30,6 +33,18 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& text) {
   ok = std::fflush(file) == 0 && ok;
   ok = ::fsync(::fileno(file)) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
+  return ok;
+}
+
+// Forces the directory's entries (a rename) to the disk; without it a power cut after the
+// rename can bring back the old file.
+bool SyncDirectory(const std::filesystem::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
   return ok;
 }
 
@@ -70,6 +85,13 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   return Save();
 }
 
+bool PreferenceStore::SetStrings(std::span<const Entry> entries) {
+  for (const auto& [key, value] : entries) {
+    values_.insert_or_assign(std::string(key), std::string(value));
+  }
+  return Save();
+}
+
 bool PreferenceStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) {
@@ -81,30 +103,50 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
 
 void PreferenceStore::Load() {
   values_.clear();
-  std::error_code error;
-  if (!std::filesystem::exists(file_, error)) {
+  RemoveLeftoverTemporary();
+  const FileContent file = FileContent::Read(file_, kMaxFileBytes);
+  if (file.status == FileContent::Status::Missing) {
     return;
   }
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (root.is_discarded()) {
-    MoveAside("it is not JSON");
+  if (file.status == FileContent::Status::Unreadable) {
+    MoveAside(file.error);
     return;
   }
-  if (!root.is_object()) {
+  const JsonDocument document(file.text);
+  if (!document.ok()) {
+    MoveAside("it is " + document.error());
+    return;
+  }
+  const JsonDocument::Value& root = document.root();
+  if (root.type != JsonDocument::Type::Object) {
     MoveAside("it is not a JSON object");
     return;
   }
-  for (const auto& [key, value] : root.items()) {
-    if (!value.is_string()) {
+  for (const auto* entry = document.First(root); entry != nullptr; entry = document.Next(*entry)) {
+    const std::string key(document.Key(*entry));
+    if (entry->type != JsonDocument::Type::String) {
       values_.clear();
       MoveAside("the value of \"" + key + "\" is not a string");
       return;
     }
-    values_.emplace(key, value.get<std::string>());
+    values_.insert_or_assign(key, std::string(document.Text(*entry)));
   }
+}
+
+// Only a write of ours makes this file, and a finished write renames it away; one that is
+// still here was cut short and holds nothing the store needs.
+void PreferenceStore::RemoveLeftoverTemporary() {
+  std::error_code error;
+  if (std::filesystem::remove(TemporaryPath(), error)) {
+    Log::Info("Preferences: removed " + TemporaryPath().string() +
+              " left by a write that was cut short");
+  }
+}
+
+std::filesystem::path PreferenceStore::TemporaryPath() const {
+  std::filesystem::path temporary = file_;
+  temporary += ".tmp";
+  return temporary;
 }
 
 void PreferenceStore::MoveAside(const std::string& why) {
@@ -115,7 +157,7 @@ void PreferenceStore::MoveAside(const std::string& why) {
   aside += ".corrupt-" + std::to_string(seconds);
   std::error_code error;
   // Never over an earlier file moved aside in the same second: that one is kept too.
-  for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
     aside = file_;
     aside += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
   }
@@ -136,8 +178,7 @@ bool PreferenceStore::Save() {
   }
   std::error_code error;
   std::filesystem::create_directories(directory_, error);
-  std::filesystem::path temporary = file_;
-  temporary += ".tmp";
+  const std::filesystem::path temporary = TemporaryPath();
   const std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!WriteDurably(temporary, text)) {
     Log::Error("Preferences: cannot write " + temporary.string());
@@ -149,6 +190,10 @@ bool PreferenceStore::Save() {
   std::filesystem::rename(temporary, file_, error);
   if (error) {
     Log::Error("Preferences: cannot replace " + file_.string() + ": " + error.message());
+    return false;
+  }
+  if (!SyncDirectory(directory_)) {
+    Log::Error("Preferences: cannot flush " + directory_.string() + ": " + std::strerror(errno));
     return false;
   }
   return true;

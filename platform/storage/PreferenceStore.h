@@ -1,26 +1,43 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
 // String values under keys, kept in one JSON file. Every change is on disk before it returns:
-// the whole file is written to a temporary file, flushed and renamed over the old one, so a
-// crash leaves either the old file or the new one, never half of one. A file that cannot be
-// read is moved aside (never deleted), logged, and the store starts empty.
+// the whole file is written to a temporary file, flushed and renamed over the old one, and
+// the directory is flushed after the rename, so a crash or a power cut leaves either the old
+// file or the new one, never half of one. A file that cannot be read (not JSON, not a
+// regular file, too large, an I/O error) is moved aside (never deleted), logged, and the
+// store starts empty.
 class PreferenceStore {
  public:
-  // Keeps its file, "prefs.json", in `directory`, which is created on the first write.
+  // Far beyond what a game keeps here, small enough to read at start without a pause.
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
+  using Entry = std::pair<std::string_view, std::string_view>;
+
+  // Keeps its file, "prefs.json", in `directory`, which is created on the first write. A
+  // temporary file left by a write that was cut short is removed.
   explicit PreferenceStore(std::filesystem::path directory);
 
   [[nodiscard]] bool HasKey(std::string_view key) const;
   [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   // Returns false (and logs) when the file could not be written; the value is kept in memory.
   bool SetString(std::string_view key, std::string_view value);
+  // Sets every entry, in order, with one write of the file.
+  bool SetStrings(std::span<const Entry> entries);
+  bool SetStrings(std::initializer_list<Entry> entries) {
+    return SetStrings(std::span(entries.begin(), entries.size()));
+  }
   bool DeleteKey(std::string_view key);
 
   [[nodiscard]] const std::filesystem::path& filePath() const { return file_; }
@@ -36,8 +53,10 @@ class PreferenceStore {
 
  private:
   void Load();
+  void RemoveLeftoverTemporary();
   void MoveAside(const std::string& why);
   bool Save();
+  [[nodiscard]] std::filesystem::path TemporaryPath() const;
 
   std::filesystem::path directory_;
   std::filesystem::path file_;

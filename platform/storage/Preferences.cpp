@@ -16,6 +16,14 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
   return Engine::Current().Store().SetString(key, value);
 }
 
+bool Preferences::SetStrings(std::initializer_list<PreferenceStore::Entry> entries) {
+  return Engine::Current().Store().SetStrings(entries);
+}
+
+bool Preferences::SetStrings(std::span<const PreferenceStore::Entry> entries) {
+  return Engine::Current().Store().SetStrings(entries);
+}
+
 bool Preferences::DeleteKey(std::string_view key) {
   return Engine::Current().Store().DeleteKey(key);
 }
