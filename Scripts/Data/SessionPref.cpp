@@ -11,29 +11,50 @@
 
 namespace {
 
+using Key = std::string_view;
+
+constexpr Key kGamePlayKey = DataConstance::GAMEPLAY_DRAW_DATA_KEY;
+constexpr Key kSettingsKey = DataConstance::ACCOUNT_DRAW_DATA_KEY;
+
+// The first key not in use of `key` + `suffix`, then the same numbered from 2: a text kept
+// aside never replaces one kept before it.
+std::string FreeKey(Key key, std::string_view suffix) {
+  const std::string base = std::string(key) + std::string(suffix);
+  std::string free = base;
+  for (int n = 2; engine::Preferences::HasKey(free); ++n) {
+    free = base + "-" + std::to_string(n);
+  }
+  return free;
+}
+
 // Fills `record` from the text stored under `key`. A text that is not the record is kept
-// under the key with ".corrupt" after it, so that no player data is dropped unseen.
+// aside under the key with ".corrupt" after it, so that no player data is dropped unseen.
 template <class Record>
-bool ReadEntry(std::string_view key, Record& record) {
+bool ReadEntry(Key key, Record& record, SessionPref::KeptAside& aside) {
   const std::string text = engine::Preferences::GetString(key);
   const engine::JsonResult result = engine::Json::Read(text, record);
   if (result) {
     return true;
   }
-  const std::string backupKey = std::string(key) + ".corrupt";
-  engine::Preferences::SetString(backupKey, text);
+  std::string asideKey = FreeKey(key, ".corrupt");
   engine::Log::Error("The saved text under " + std::string(key) + " could not be read (" +
-                     result.error + "); it was kept under " + backupKey +
+                     result.error + "); it was kept under " + asideKey +
                      " and the saved state starts over");
+  aside.push_back({std::move(asideKey), text});
   return false;
 }
 
 // Keeps a readable text under the key with ".backup" after it before the state starts over.
-void KeepAside(std::string_view key) {
-  const std::string backupKey = std::string(key) + ".backup";
-  engine::Preferences::SetString(backupKey, engine::Preferences::GetString(key));
-  engine::Log::Warning("The saved text under " + std::string(key) + " was kept under " + backupKey +
-                       " since the saved state starts over");
+void KeepReadable(Key key, const std::string& why, SessionPref::KeptAside& aside) {
+  std::string asideKey = FreeKey(key, ".backup");
+  engine::Log::Warning("The saved text under " + std::string(key) + " was kept under " + asideKey +
+                       " since " + why);
+  aside.push_back({std::move(asideKey), engine::Preferences::GetString(key)});
+}
+
+std::string WhyStartOver(bool otherStored, Key otherKey) {
+  return otherStored ? "the saved state starts over"
+                     : std::string(otherKey) + " is missing and the saved state starts over";
 }
 
 bool Contains(const std::vector<int>& list, int value) {
@@ -43,47 +64,50 @@ bool Contains(const std::vector<int>& list, int value) {
 }  // namespace
 
 void SessionPref::ReadData() {
-  const bool bothStored = engine::Preferences::HasKey(DataConstance::GAMEPLAY_DRAW_DATA_KEY) &&
-                          engine::Preferences::HasKey(DataConstance::ACCOUNT_DRAW_DATA_KEY);
-  if (!bothStored || !ReadStoredRecords()) {
-    StartOver();
-    return;
-  }
-  if (_gamePlayData.appVersion.empty()) {
-    SetAppVerSion(engine::Application::version());
-  }
-}
-
-bool SessionPref::ReadStoredRecords() {
+  const bool hasGamePlay = engine::Preferences::HasKey(kGamePlayKey);
+  const bool hasSettings = engine::Preferences::HasKey(kSettingsKey);
+  KeptAside aside;
   GamePlayData gamePlay;
   ::SettingData settings;
-  const bool gamePlayRead = ReadEntry(DataConstance::GAMEPLAY_DRAW_DATA_KEY, gamePlay);
-  const bool settingsRead = ReadEntry(DataConstance::ACCOUNT_DRAW_DATA_KEY, settings);
-  if (gamePlayRead != settingsRead) {
-    // Both records start over, so the one that did read must not vanish with them.
-    KeepAside(gamePlayRead ? DataConstance::GAMEPLAY_DRAW_DATA_KEY
-                           : DataConstance::ACCOUNT_DRAW_DATA_KEY);
+  const bool gamePlayRead = hasGamePlay && ReadEntry(kGamePlayKey, gamePlay, aside);
+  const bool settingsRead = hasSettings && ReadEntry(kSettingsKey, settings, aside);
+  if (gamePlayRead && settingsRead) {
+    _gamePlayData = std::move(gamePlay);
+    SettingData = settings;
+    if (_gamePlayData.appVersion.empty()) {
+      SetAppVerSion(engine::Application::version());
+    }
+    return;
   }
-  if (!gamePlayRead || !settingsRead) {
-    return false;
+  // Both records start over, so the one that did read must not vanish with them.
+  if (gamePlayRead) {
+    KeepReadable(kGamePlayKey, WhyStartOver(hasSettings, kSettingsKey), aside);
   }
-  _gamePlayData = std::move(gamePlay);
-  SettingData = settings;
-  return true;
+  if (settingsRead) {
+    KeepReadable(kSettingsKey, WhyStartOver(hasGamePlay, kGamePlayKey), aside);
+  }
+  StartOver(aside);
 }
 
-void SessionPref::StartOver() {
-  GamePlayData freshGamePlay;
-  _gamePlayData = std::move(freshGamePlay);
+void SessionPref::StartOver(const KeptAside& aside) {
+  _gamePlayData = GamePlayData{};
   SettingData = ::SettingData{};
-  SaveData();
+  const std::string gamePlay = engine::Json::Write(_gamePlayData);
+  const std::string settings = engine::Json::Write(SettingData);
+  // The texts kept aside and the fresh records in one write: a start cut short keeps either
+  // the old state or all of the new.
+  std::vector<engine::PreferenceStore::Entry> entries;
+  for (const auto& [key, text] : aside) {
+    entries.emplace_back(key, text);
+  }
+  entries.emplace_back(kGamePlayKey, gamePlay);
+  entries.emplace_back(kSettingsKey, settings);
+  engine::Preferences::SetStrings(entries);
 }
 
 void SessionPref::SaveData() {
-  engine::Preferences::SetString(DataConstance::GAMEPLAY_DRAW_DATA_KEY,
-                                 engine::Json::Write(_gamePlayData));
-  engine::Preferences::SetString(DataConstance::ACCOUNT_DRAW_DATA_KEY,
-                                 engine::Json::Write(SettingData));
+  engine::Preferences::SetStrings({{kGamePlayKey, engine::Json::Write(_gamePlayData)},
+                                   {kSettingsKey, engine::Json::Write(SettingData)}});
 }
 
 int SessionPref::CoinRemaining() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Data/GamePlayData.h"
@@ -27,7 +28,12 @@ class SessionPref {
 
   // Loads both records from the store, or starts both over from their defaults when either
   // entry is missing or cannot be read; records the app version on the first start after that.
+  // Before a start over, every stored text is kept aside under a key of its own, so that no
+  // progress is lost without a word in the log.
   static void ReadData();
+
+  // Stored texts kept aside (key, text) by a start over.
+  using KeptAside = std::vector<std::pair<std::string, std::string>>;
 
   // The coin total. Setting it saves and posts UpdateCoinRemaining, even for the same value.
   static int CoinRemaining();
@@ -105,10 +111,8 @@ class SessionPref {
   static int MaxLevelHasPassed();
 
  private:
-  // Writes both records to the store, gameplay first.
+  // Writes both records to the store, with one write of its file.
   static void SaveData();
-  // Both records from the store; false (with the unreadable text kept aside) when either
-  // cannot be read.
-  static bool ReadStoredRecords();
-  static void StartOver();
+  // Both records start from their defaults; saved with the texts kept aside.
+  static void StartOver(const KeptAside& aside);
 };
