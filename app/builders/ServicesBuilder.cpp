@@ -24,7 +24,7 @@ std::shared_ptr<engine::AudioClip> LoadClip(const std::string& file) {
 
 LevelDataManager& BuildLevelData() {
   auto& levels = GameObject::Create("LevelDataManager").AddComponent<LevelDataManager>();
-  levels.jsonFile = engine::TextAsset::Load(WORDWHEEL_ASSETS_DIR "/levels.json");
+  levels.jsonFile = engine::TextAsset::LoadOnce(WORDWHEEL_ASSETS_DIR "/levels.json");
   return levels;
 }
 

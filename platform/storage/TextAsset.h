@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,10 +12,17 @@ namespace engine {
 // messages about its content can say which file they mean.
 class TextAsset {
  public:
+  // Far more than any text the game ships; a larger file is refused rather than read.
+  static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+
   TextAsset(std::string name, std::string text);
 
-  // Reads the whole file; nullptr (and an error in the log) when it cannot be read.
+  // Reads the whole file; nullptr (and an error in the log saying what failed) when it is
+  // missing, unreadable, not a regular file or larger than kMaxBytes.
   static std::shared_ptr<const TextAsset> Load(const std::filesystem::path& path);
+  // The same, read on the first request of the run and shared after that: a scene built
+  // again is handed the asset it had. A file that could not be read is tried again.
+  static std::shared_ptr<const TextAsset> LoadOnce(const std::filesystem::path& path);
 
   // The name the asset goes by: the file name, extension included ("levels.json").
   [[nodiscard]] const std::string& name() const { return name_; }
