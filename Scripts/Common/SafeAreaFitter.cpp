@@ -45,10 +45,15 @@ void SafeAreaFitter::ApplySafeArea() {
   if (!parentRect) {
     return;
   }
-  const Rect safe = engine::Screen::safeArea();
-  lastSafeArea = safe;
   const auto width = static_cast<float>(engine::Screen::width());
   const auto height = static_cast<float>(engine::Screen::height());
+  // A minimised window has no area to be a fraction of; the anchors would turn into NaN.
+  // The rectangle keeps its fit, and the next frame with a screen fits again.
+  if (!(width > 0.0f) || !(height > 0.0f)) {
+    return;
+  }
+  const Rect safe = engine::Screen::safeArea();
+  lastSafeArea = safe;
 
   const Vector2 anchorMin{safe.x / width + originalAnchorMin.x * (safe.width / width),
                           safe.y / height + originalAnchorMin.y * (safe.height / height)};

@@ -14,8 +14,8 @@
 // lands on the safe area when its parent covers the whole screen.
 //
 // The object must be made with a UI rectangle (GameObject::Create<RectTransform>), under a
-// parent that has one too; without such a parent nothing is fitted and the fit is tried again
-// in every frame.
+// parent that has one too; without such a parent, or on a screen without area (a minimised
+// window), nothing is fitted and the fit is tried again in every frame.
 class SafeAreaFitter : public engine::Component {
  public:
   // Fit once when the component starts.
