@@ -36,6 +36,8 @@ class GameObject final : public Object {
   [[nodiscard]] std::string ToString() const { return name_ + " (GameObject)"; }
 
   [[nodiscard]] Transform& transform() const { return *transform_; }
+  // The scene the object belongs to.
+  [[nodiscard]] Scene& scene() const { return *scene_; }
   [[nodiscard]] GameObject* parent() const { return parent_; }
   [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const {
     return children_;

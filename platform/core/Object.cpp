@@ -67,6 +67,10 @@ void Object::DestroyImmediate(GameObject& object) {
 void Object::DestroyImmediate(Component& component) {
   Engine::Current().ActiveScene().DestroyImmediate(component);
 }
+Scene& Object::SceneFor(const Transform* parent) {
+  return parent != nullptr ? parent->gameObject().scene() : Engine::Current().ActiveScene();
+}
+
 void Object::DontDestroyOnLoad(GameObject& object) {
   Engine::Current().ActiveScene().KeepAcrossLoads(object);
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
+
+#include "platform/core/Vector3.h"
 
 namespace engine {
 
 class GameObject;
 class Component;
+class Scene;
+class Transform;
+
+template <class T>
+requires std::derived_from<T, Component>
+class Template;
 
 // Identifies one engine object for its lifetime. A slot index plus the generation the slot
 // had when the object took it: once the object is gone the slot's generation moves on and
@@ -37,6 +46,20 @@ class Object {
   static void DestroyImmediate(Component& component);
   // Keeps a game object (moved to the scene root) alive across scene loads.
   static void DontDestroyOnLoad(GameObject& object);
+
+  // Builds a template in the scene of `parent` (the active scene at the root) and returns the
+  // T on its root; see Scene::Instantiate. Defined with Template, in Template.h.
+  template <class T>
+  static T& Instantiate(const Template<T>& original, Transform* parent = nullptr);
+  template <class T>
+  static T& Instantiate(const Template<T>& original, Vector3 worldPosition, Transform* parent);
+  template <class T>
+  static T& Instantiate(const Template<T>& original, Vector3 worldPosition,
+                        Vector3 worldEulerAngles, Transform* parent = nullptr);
+
+ protected:
+  // The scene a template instantiated under `parent` joins.
+  static Scene& SceneFor(const Transform* parent);
 
  private:
   ObjectId id_;

@@ -20,23 +20,18 @@ GameObject* Scene::FindObject(std::string_view name) const {
   return found;
 }
 
-GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
-  Batch batch(*this);
-  GameObject& root = prefab();
+void Scene::Place(GameObject& root, Transform* parent, std::optional<Vector3> worldPosition,
+                  std::optional<Vector3> worldEulerAngles) {
+  Transform& transform = root.transform();
   if (parent != nullptr) {
-    root.transform().SetParent(parent, false);
+    transform.SetParent(parent, false);
   }
-  return root;
-}
-
-GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 worldPosition, Transform* parent) {
-  Batch batch(*this);
-  GameObject& root = prefab();
-  if (parent != nullptr) {
-    root.transform().SetParent(parent, false);
+  if (worldPosition) {
+    transform.SetPosition(*worldPosition);
   }
-  root.transform().SetPosition(worldPosition);
-  return root;
+  if (worldEulerAngles) {
+    transform.SetEulerAngles(*worldEulerAngles);
+  }
 }
 
 void Scene::Destroy(GameObject& object) {

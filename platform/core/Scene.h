@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@
 
 namespace engine {
 
-// A template: a function that builds a fresh object tree at the scene root, wires its
-// internal references and returns the tree's root.
-using Prefab = std::function<GameObject&()>;
+template <class T>
+requires std::derived_from<T, Component>
+class Template;
 
 // The loaded scene: its root objects (those kept across loads among them), the lookups of
 // components in it, and destruction. Everything else about frames lives in Engine.
@@ -52,11 +53,33 @@ class Scene {
   // The first active object with this name, or nullptr.
   [[nodiscard]] GameObject* FindObject(std::string_view name) const;
 
-  // Builds a template under `parent` in local space (its root keeps the local position the
-  // template gave it), or at the root.
-  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-  // Builds a template at a world position, under `parent` or at the root.
-  GameObject& Instantiate(const Prefab& prefab, Vector3 worldPosition, Transform* parent);
+  // Builds a template under `parent` in local space (its root keeps the local position,
+  // rotation and scale the template gave it), or at the root, and returns the T on its root.
+  // The tree's creation and shown steps run once it is placed, before this returns.
+  template <class T>
+  T& Instantiate(const Template<T>& original, Transform* parent = nullptr) {
+    Batch batch(*this);
+    T& root = original.Build();
+    Place(root.gameObject(), parent);
+    return root;
+  }
+  // Builds a template under `parent` (or at the root) and puts its root at a world position
+  // and, when given, world Euler angles (degrees).
+  template <class T>
+  T& Instantiate(const Template<T>& original, Vector3 worldPosition, Transform* parent) {
+    Batch batch(*this);
+    T& root = original.Build();
+    Place(root.gameObject(), parent, worldPosition);
+    return root;
+  }
+  template <class T>
+  T& Instantiate(const Template<T>& original, Vector3 worldPosition, Vector3 worldEulerAngles,
+                 Transform* parent = nullptr) {
+    Batch batch(*this);
+    T& root = original.Build();
+    Place(root.gameObject(), parent, worldPosition, worldEulerAngles);
+    return root;
+  }
 
   void Destroy(GameObject& object);
   void Destroy(Component& component);
@@ -108,6 +131,11 @@ class Scene {
     return true;
   }
 
+  // Moves a freshly built template's root under its parent, in local space, and then to the
+  // world position and angles given.
+  static void Place(GameObject& root, Transform* parent,
+                    std::optional<Vector3> worldPosition = std::nullopt,
+                    std::optional<Vector3> worldEulerAngles = std::nullopt);
   void AddRoot(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> TakeRoot(GameObject& object);
   void ComponentAdded(Component& component);

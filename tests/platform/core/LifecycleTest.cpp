@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Template.h"
 #include "support/EngineFixture.h"
 #include "support/LifecycleProbe.h"
 
@@ -304,12 +305,12 @@ std::vector<LifecycleCase> Cases() {
 
       {"TemplateMadeDuringPerFrameStepIsCreatedWholeThenStartsNextFrame",
        [](LifecycleOrderTest& t) {
-         const engine::Prefab prefab = [&t]() -> GameObject& {
+         const engine::Template<LifecycleProbe> prefab([&t]() -> LifecycleProbe& {
            LifecycleProbe& root = AddProbe(t.journal, "T");
            AddProbe(t.journal, "Tc", &root.transform());
            t.Mark("built");
-           return root.gameObject();
-         };
+           return root;
+         });
          t.Build([&] {
            OnNextUpdate(AddProbe(t.journal, "A"),
                         [&t, prefab] { t.Engine().ActiveScene().Instantiate(prefab); });
@@ -321,9 +322,8 @@ std::vector<LifecycleCase> Cases() {
 
       {"TemplateMadeUnderAnInactiveParentWaitsForIt",
        [](LifecycleOrderTest& t) {
-         const engine::Prefab prefab = [&t]() -> GameObject& {
-           return AddProbe(t.journal, "T").gameObject();
-         };
+         const engine::Template<LifecycleProbe> prefab(
+             [&t]() -> LifecycleProbe& { return AddProbe(t.journal, "T"); });
          Ref<GameObject> parent = GameObject::Create("Hidden");
          parent->SetActive(false);
          t.Engine().ActiveScene().Instantiate(prefab, &parent->transform());

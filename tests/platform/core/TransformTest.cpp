@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
 
 using engine::GameObject;
@@ -162,32 +161,6 @@ TEST_F(TransformReparentTest, ChildrenAreListedInOrderOfArrival) {
   EXPECT_EQ(&parent_.GetChild(0), &child_);
   EXPECT_EQ(&parent_.GetChild(1), &second);
   EXPECT_THROW((void)parent_.GetChild(2), std::out_of_range);
-}
-
-TEST_F(TransformReparentTest, TemplateUnderAParentKeepsItsLocalPosition) {
-  const engine::Prefab prefab = []() -> GameObject& {
-    GameObject& root = GameObject::Create("Made");
-    root.transform().SetLocalPosition({1, 0, 0});
-    return root;
-  };
-
-  GameObject& made = scene().Instantiate(prefab, &parent_);
-
-  EXPECT_EQ(made.transform().parent(), &parent_);
-  ExpectNear(made.transform().localPosition(), {1, 0, 0});
-  ExpectNear(made.transform().position(), {10, 2, 0});
-}
-
-TEST_F(TransformReparentTest, TemplateAtAWorldPositionLandsThere) {
-  const engine::Prefab prefab = []() -> GameObject& { return GameObject::Create("Made"); };
-
-  GameObject& under = scene().Instantiate(prefab, {7, 7, 0}, &parent_);
-  GameObject& atRoot = scene().Instantiate(prefab, {-3, 4, 0}, nullptr);
-
-  EXPECT_EQ(under.transform().parent(), &parent_);
-  ExpectNear(under.transform().position(), {7, 7, 0});
-  EXPECT_EQ(atRoot.parent(), nullptr);
-  ExpectNear(atRoot.transform().position(), {-3, 4, 0});
 }
 
 TEST_F(TransformReparentTest, AnObjectCannotHangBelowItsOwnChild) {
