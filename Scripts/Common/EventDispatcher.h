@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "Common/EventID.h"
-#include "platform/core/MissingReferenceError.h"
+#include "platform/core/BoundMethod.h"
 #include "platform/core/Object.h"
-#include "platform/core/TypeName.h"
 
 // The game's event bus. A component posts an EventID with one untyped payload and every
 // listener registered for that event runs at once, in registration order; then the bus logs
@@ -26,12 +25,14 @@
 // of one table row's letter containers. Listeners read them with std::any_cast.
 class EventDispatcher {
  public:
-  // One subscriber's handler, taking the post's payload. Two listeners are equal when they
-  // call the same handler of the same object, so the listener a component makes anew when it
-  // unsubscribes matches the one it made when it subscribed:
+  // One subscriber's handler, taking the post's payload. A component binds its handler with
+  // engine::Bind; two listeners are equal when they call the same handler of the same object,
+  // so the listener a component makes anew when it unsubscribes matches the one it made when
+  // it subscribed. Calling one whose component has been destroyed raises
+  // MissingReferenceError instead of touching it:
   //
   //   EventDispatcher::RegisterListener(EventID::UpdateCoinRemaining,
-  //       EventDispatcher::Listener::Of(this, &CoinBox::OnUpdateDiamond));
+  //       engine::Bind(this, &CoinBox::OnUpdateDiamond));
   class Listener {
    public:
     using Call = std::function<void(const std::any&)>;
@@ -39,26 +40,22 @@ class EventDispatcher {
     // An empty listener; the bus accepts it, and calling it fails with std::bad_function_call.
     Listener() = default;
 
-    // A member function of an object. When the owner is an engine object that has been
-    // destroyed, calling the listener raises MissingReferenceError instead of touching it.
+    // A handler of an engine object, bound with engine::Bind (and no fixed arguments).
+    template <class C, class Handler>
+    Listener(engine::BoundMethod<C, Handler> handler)  // NOLINT(google-explicit-constructor)
+        : ownerId_(handler.owner().Id()),
+          identity_(std::string(typeid(C).name()) + '#' + BytesOf(handler.method())),
+          call_(std::move(handler)) {}
+
+    // A member function of a plain object, which the caller keeps alive while it listens.
+    // Engine objects are bound with engine::Bind instead.
     template <class C>
-    static Listener Of(C* owner, void (C::*handler)(const std::any&)) {
+    requires(!std::is_base_of_v<engine::Object, C>) static Listener
+        Of(C* owner, void (C::*handler)(const std::any&)) {
       Listener listener;
       listener.owner_ = static_cast<const void*>(owner);
       listener.identity_ = std::string(typeid(C).name()) + '#' + BytesOf(handler);
-      if constexpr (std::is_base_of_v<engine::Object, C>) {
-        // The id is taken now: a destroyed owner's own fields must not be read.
-        const engine::ObjectId ownerId = owner->Id();
-        listener.ownerId_ = ownerId;
-        listener.call_ = [owner, handler, ownerId](const std::any& param) {
-          if (!engine::Object::IsAlive(ownerId)) {
-            throw engine::MissingReferenceError(engine::TypeName<C>());
-          }
-          (owner->*handler)(param);
-        };
-      } else {
-        listener.call_ = [owner, handler](const std::any& param) { (owner->*handler)(param); };
-      }
+      listener.call_ = [owner, handler](const std::any& param) { (owner->*handler)(param); };
       return listener;
     }
 

@@ -11,8 +11,11 @@
 void Setting::OnCreate() {
   // The button may outlive the panel; a click then reports the missing panel instead of
   // reading freed memory.
-  const engine::Ref<Setting> self(this);
-  rateBtn->onClick.AddListener([self] { engine::Application::OpenURL(self->rateLink); });
+  rateBtn->onClick.AddListener(engine::Bind(this, &Setting::OpenRateLink));
+}
+
+void Setting::OpenRateLink() {
+  engine::Application::OpenURL(rateLink);
 }
 
 void Setting::OnStart() {

@@ -51,6 +51,8 @@ class Setting : public engine::Component {
 
  private:
   void InitSetting();
+  // The rate button's click, added at creation.
+  void OpenRateLink();
   void TurnOffSettingPanel(const std::any& data);
   void OnClickShareBtn(const engine::Ref<engine::Button>& button, const std::string& link);
   void UpdateLanguage(const std::any& data);

@@ -45,10 +45,10 @@ void SoundController::OnDestroy() {
 void SoundController::InitRegisterEvent() {
   EventDispatcher::RegisterListener(
       EventID::OnChangeMusicVolumeInHome,
-      EventDispatcher::Listener::Of(this, &SoundController::OnChangeMusicVolumeInHome));
+      engine::Bind(this, &SoundController::OnChangeMusicVolumeInHome));
   EventDispatcher::RegisterListener(
       EventID::OnChangeMusicVolumeInGame,
-      EventDispatcher::Listener::Of(this, &SoundController::OnChangeMusicVolumeInGame));
+      engine::Bind(this, &SoundController::OnChangeMusicVolumeInGame));
 }
 
 void SoundController::InitBackgroundMusic() {
@@ -58,12 +58,10 @@ void SoundController::InitBackgroundMusic() {
 }
 
 void SoundController::RemoveRegisterEvent() {
-  EventDispatcher::RemoveListener(
-      EventID::OnChangeMusicVolumeInHome,
-      EventDispatcher::Listener::Of(this, &SoundController::OnChangeMusicVolumeInHome));
-  EventDispatcher::RemoveListener(
-      EventID::OnChangeMusicVolumeInGame,
-      EventDispatcher::Listener::Of(this, &SoundController::OnChangeMusicVolumeInGame));
+  EventDispatcher::RemoveListener(EventID::OnChangeMusicVolumeInHome,
+                                  engine::Bind(this, &SoundController::OnChangeMusicVolumeInHome));
+  EventDispatcher::RemoveListener(EventID::OnChangeMusicVolumeInGame,
+                                  engine::Bind(this, &SoundController::OnChangeMusicVolumeInGame));
 }
 
 Ref<AudioSource> SoundController::PlaySound(SoundType type, bool loop) {

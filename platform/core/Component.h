@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/BoundMethod.h"
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
 
@@ -52,11 +53,11 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnFocus(bool /*hasFocus*/) {}
 
-  // Publishes a method so that Invoke can call it by name.
+  // Publishes a method so that Invoke can call it by name. It is bound like every callback
+  // (see Bind): a call that outlives this component raises MissingReferenceError.
   template <class C>
   void Publish(std::string name, void (C::*method)()) {
-    C* self = static_cast<C*>(this);
-    published_[std::move(name)] = [self, method] { (self->*method)(); };
+    published_[std::move(name)] = Bind(static_cast<C*>(this), method);
   }
 
  private:

@@ -25,7 +25,7 @@ class Transform;
 // after. The settings chain:
 //
 //   Tween::Scale(popup.transform(), 1.0f, 0.5f).From(0.0f).SetEase(Ease::BackOut)
-//       .OnComplete([this] { Opened(); });
+//       .OnComplete(Bind(this, &PopupUI::Opened));
 //
 // The start value is read when the tween starts, not when it is made; From gives one instead.
 // Without SetEase a tween follows Ease::QuadOut. Tweens run on scaled time unless told to
@@ -64,8 +64,9 @@ class Tween : public TweenControls<Tween> {
   // The fill amount of an image.
   static Tween Fill(Image& image, float to, float duration);
 
-  // Calls `call` after `seconds` (scaled, unless IgnoreTimeScale). Bind it with SetLink when
-  // the call reaches into an object that may be destroyed first.
+  // Calls `call` after `seconds` (scaled, unless IgnoreTimeScale). A method bound with Bind
+  // reports its destroyed component when called; SetLink drops the call with its object
+  // instead.
   static Tween After(float seconds, std::function<void()> call);
 
   // A new, empty sequence; it starts with the next tick unless paused.

@@ -47,7 +47,7 @@ class TweenControls {
   }
 
   // Called once when the tween reaches its end (never when killed). Runs guarded: an
-  // exception is logged and the frame goes on.
+  // exception is logged and the frame goes on. Hand it a component's method through Bind.
   Self OnComplete(std::function<void()> callback) const {
     if (TweenState* tween = State()) {
       tween->onComplete = std::move(callback);

@@ -6,7 +6,8 @@
 namespace engine {
 
 // The listeners of a button's click. Those bound when the scene is built (persistent) always
-// run before those added at run time, each group in the order it was added.
+// run before those added at run time, each group in the order it was added. A component's
+// method is added through Bind: `onClick.AddListener(Bind(this, &HomeUI::OnClickPlayButton))`.
 class ClickEvent {
  public:
   using Listener = std::function<void()>;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BoundMethod.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -344,10 +345,36 @@ TEST_F(EventDispatcherTest, DestroyedOwnerIsNeverTouched) {
   engine::GameObject& object = engine::GameObject::Create("Forgetful");
   auto& listener = object.AddComponent<BusForgetfulListener>();
   EventDispatcher::RegisterListener(EventID::UpdateSkinID,
-                                    Listener::Of(&listener, &BusForgetfulListener::OnEvent));
+                                    engine::Bind(listener, &BusForgetfulListener::OnEvent));
   engine::Object::DestroyImmediate(object);
 
   EXPECT_THROW(EventDispatcher::PostEvent(EventID::UpdateSkinID), engine::MissingReferenceError);
+}
+
+TEST_F(EventDispatcherTest, DestroyedOwnerFailsThePostersStepWithTheMissingReference) {
+  LoadTestScene([] {
+    engine::GameObject::Create("Poster").AddComponent<BusStartPoster>();
+    auto& forgetful = engine::GameObject::Create("Forgetful").AddComponent<BusForgetfulListener>();
+    EventDispatcher::RegisterListener(EventID::BlockInput,
+                                      engine::Bind(forgetful, &BusForgetfulListener::OnEvent));
+    engine::Object::DestroyImmediate(forgetful.gameObject());
+  });
+
+  Frames(1);
+
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ElementsAre("start step of BusStartPoster on 'Poster' failed: missing reference to "
+                          "a BusForgetfulListener: it was never set or has been destroyed"));
+  EXPECT_FALSE(log.Contains("after the post"));
+}
+
+TEST_F(EventDispatcherTest, BoundListenersAreEqualForTheSameHandlerOfTheSameComponent) {
+  auto& first = engine::GameObject::Create("First").AddComponent<BusForgetfulListener>();
+  auto& second = engine::GameObject::Create("Second").AddComponent<BusForgetfulListener>();
+  const Listener heard = engine::Bind(first, &BusForgetfulListener::OnEvent);
+
+  EXPECT_EQ(heard, Listener(engine::Bind(&first, &BusForgetfulListener::OnEvent)));
+  EXPECT_NE(heard, Listener(engine::Bind(second, &BusForgetfulListener::OnEvent)));
 }
 
 TEST_F(EventDispatcherTest, ListenersOutliveASceneReload) {
