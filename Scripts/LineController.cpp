@@ -36,25 +36,21 @@ constexpr int kMissVibrationAmplitude = 50;
 }  // namespace
 
 void LineController::OnStart() {
-  EventDispatcher::RegisterListener(
-      EventID::CheckWordCompleted,
-      EventDispatcher::Listener::Of(this, &LineController::OnCheckWordCompleted));
-  EventDispatcher::RegisterListener(
-      EventID::MoveWordToTable,
-      EventDispatcher::Listener::Of(this, &LineController::OnMoveWordToTable));
-  EventDispatcher::RegisterListener(
-      EventID::BlockInput, EventDispatcher::Listener::Of(this, &LineController::OnBlockInput));
+  EventDispatcher::RegisterListener(EventID::CheckWordCompleted,
+                                    engine::Bind(this, &LineController::OnCheckWordCompleted));
+  EventDispatcher::RegisterListener(EventID::MoveWordToTable,
+                                    engine::Bind(this, &LineController::OnMoveWordToTable));
+  EventDispatcher::RegisterListener(EventID::BlockInput,
+                                    engine::Bind(this, &LineController::OnBlockInput));
 }
 
 void LineController::OnDestroy() {
-  EventDispatcher::RemoveListener(
-      EventID::CheckWordCompleted,
-      EventDispatcher::Listener::Of(this, &LineController::OnCheckWordCompleted));
-  EventDispatcher::RemoveListener(
-      EventID::MoveWordToTable,
-      EventDispatcher::Listener::Of(this, &LineController::OnMoveWordToTable));
-  EventDispatcher::RemoveListener(
-      EventID::BlockInput, EventDispatcher::Listener::Of(this, &LineController::OnBlockInput));
+  EventDispatcher::RemoveListener(EventID::CheckWordCompleted,
+                                  engine::Bind(this, &LineController::OnCheckWordCompleted));
+  EventDispatcher::RemoveListener(EventID::MoveWordToTable,
+                                  engine::Bind(this, &LineController::OnMoveWordToTable));
+  EventDispatcher::RemoveListener(EventID::BlockInput,
+                                  engine::Bind(this, &LineController::OnBlockInput));
 }
 
 // --- the drag step ---------------------------------------------------------------------------
@@ -223,13 +219,12 @@ void LineController::OnCheckWordCompleted(const std::any& isCorrect) {
 
 void LineController::PlayFoundFeedback(engine::RectTransform& strip, engine::CanvasGroup& group) {
   isBlocked = true;
-  const engine::Ref<LineController> self(this);
   feedback_ = engine::Tween::Sequence()
                   .Append(engine::Tween::Scale(strip, kPulseScale, kPulseSeconds))
                   .Append(engine::Tween::Scale(strip, 1.0f, kPulseSeconds))
                   .Append(engine::Tween::Fade(group, 0.0f, kFadeSeconds))
                   .SetLink(strip.gameObject())
-                  .OnComplete([self] { self->ResetAfterFeedback(); });
+                  .OnComplete(engine::Bind(this, &LineController::ResetAfterFeedback));
 }
 
 void LineController::PlayMissedFeedback(engine::RectTransform& strip) {
@@ -242,18 +237,17 @@ void LineController::PlayMissedFeedback(engine::RectTransform& strip) {
   shake.snapping = false;
   shake.fadeOut = true;
   shake.fullRandomness = true;
-  const engine::Ref<LineController> self(this);
   feedback_ = engine::Tween::Sequence()
                   .Append(engine::Tween::Shake(strip, kShakeSeconds, shake))
                   .SetLink(strip.gameObject())
-                  .OnComplete([self] { self->ResetAfterFeedback(); });
+                  .OnComplete(engine::Bind(this, &LineController::ResetAfterFeedback));
 }
 
 void LineController::ResetAfterFeedback() {
-  const engine::Ref<LineController> self(this);
-  delayedReset_ = engine::Tween::After(kResetDelaySeconds, [self] { self->ResetCollection(); })
-                      .IgnoreTimeScale()
-                      .SetLink(textConnected->gameObject());
+  delayedReset_ =
+      engine::Tween::After(kResetDelaySeconds, engine::Bind(this, &LineController::ResetCollection))
+          .IgnoreTimeScale()
+          .SetLink(textConnected->gameObject());
 }
 
 void LineController::FinishPendingAnswer() {

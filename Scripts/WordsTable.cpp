@@ -181,16 +181,11 @@ WordElement* WordsTable::CloneCell(Transform& row, int index, char16_t letter) {
   if (!wordElementPrefab) {
     return nullptr;
   }
-  GameObject& clone = engine::Engine::Current().ActiveScene().Instantiate(wordElementPrefab, &row);
-  auto* cell = clone.GetComponent<WordElement>();
-  if (cell == nullptr) {
-    engine::Object::DestroyImmediate(clone);
-    return nullptr;
-  }
-  clone.SetName("Letter_" + std::to_string(index) + "_" +
-                engine::Text::ToUtf8(std::u16string(1, letter)));
-  cell->SetLetter(letter);
-  return cell;
+  WordElement& cell = Instantiate(wordElementPrefab, &row);
+  cell.gameObject().SetName("Letter_" + std::to_string(index) + "_" +
+                            engine::Text::ToUtf8(std::u16string(1, letter)));
+  cell.SetLetter(letter);
+  return &cell;
 }
 
 float WordsTable::StackHeight(const Containers& containers, bool scaled) const {
@@ -359,9 +354,12 @@ void WordsTable::ShowNextChar() {
   if (hintLine == nullptr) {
     return;
   }
-  const engine::Ref<WordsTable> self(this);
-  const engine::Ref<WordsLine> row(hintLine);
-  hintLine->ShowNextHint([self, row] { self->StartRoutine(self->DelayToAddWord(row)); });
+  hintLine->ShowNextHint(
+      engine::Bind(this, &WordsTable::StartDelayToAddWord, engine::Ref<WordsLine>(hintLine)));
+}
+
+void WordsTable::StartDelayToAddWord(engine::Ref<WordsLine> hintLine) {
+  StartRoutine(DelayToAddWord(std::move(hintLine)));
 }
 
 WordsLine* WordsTable::HintLine() const {

@@ -10,7 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 
@@ -28,7 +28,7 @@ class WordsTable : public engine::Component {
  public:
   engine::Ref<LevelDataManager> levelDataManager;
   // The cell template, cloned once per letter.
-  engine::Prefab wordElementPrefab;
+  engine::Template<WordElement> wordElementPrefab;
   // The parent of the rows.
   engine::Ref<engine::Transform> contentParent;
   // The band the rows are fitted into, in the content parent's local units (on the UI path
@@ -84,6 +84,8 @@ class WordsTable : public engine::Component {
   [[nodiscard]] WordsLine* HintLine() const;
   // Records a row that hints completed, runs the win check soon after and closes the box.
   engine::Routine DelayToAddWord(engine::Ref<WordsLine> hintLine);
+  // Starts DelayToAddWord on this table: what a row's last hint calls back.
+  void StartDelayToAddWord(engine::Ref<WordsLine> hintLine);
 
   void ClearExistingChildren();
   Containers CreateContainers(const LevelData& level, bool isUI);

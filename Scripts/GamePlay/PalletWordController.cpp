@@ -53,15 +53,14 @@ void PalletWordController::SpawnObjectsFromLevelLetters(int levelIndex) {
   const int count = static_cast<int>(letters.size());
   const engine::Vector3 centre = transform().position();
   const float step = 6.2831855f / static_cast<float>(count);
-  engine::Scene& scene = engine::Engine::Current().ActiveScene();
   for (int k = 0; k < count; ++k) {
     const float angle = 1.5707964f - static_cast<float>(k) * step;
     const engine::Vector3 position{
         centre.x + radius * static_cast<float>(std::cos(static_cast<double>(angle))),
         centre.y + radius * static_cast<float>(std::sin(static_cast<double>(angle))), centre.z};
-    engine::GameObject& object = scene.Instantiate(objectPrefab, position, &transform());
-    object.transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
-    engine::Ref<Node> node = object.GetComponent<Node>();
+    engine::Ref<Node> node =
+        Instantiate(objectPrefab, position, engine::Vector3{0.0f, 0.0f, 0.0f}, &transform());
+    engine::GameObject& object = node->gameObject();
     const std::string& letter = letters[static_cast<size_t>(k)];
     object.SetName("Node_" + std::to_string(k) + "_" + letter);
     if (!letter.empty()) {

@@ -6,9 +6,10 @@
 
 #include "GamePlay/LevelData.h"
 #include "GamePlay/LevelDataManager.h"
+#include "Node.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 
 // The letter wheel: for each level it places one node per letter string of the level on a
 // circle of `radius` around its own object, the first at the top and the rest clockwise. The
@@ -17,7 +18,7 @@
 class PalletWordController : public engine::Component {
  public:
   // The node template.
-  engine::Prefab objectPrefab;
+  engine::Template<Node> objectPrefab;
   // Distance of every node's centre from the wheel's centre, in world units.
   float radius = 5.0f;
   engine::Ref<LevelDataManager> levelDataManager;

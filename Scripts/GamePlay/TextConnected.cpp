@@ -15,22 +15,10 @@ namespace {
 constexpr float kFlightDelaySeconds = 0.5f;
 constexpr float kFlyingFontSize = 60.0f;
 
-engine::Label& LabelOf(engine::GameObject& object) {
-  auto* label = object.GetComponent<engine::Label>();
-  if (label == nullptr) {
-    throw engine::MissingReferenceError(engine::TypeName<engine::Label>());
-  }
-  return *label;
-}
-
-engine::Scene& ActiveScene() {
-  return engine::Engine::Current().ActiveScene();
-}
-
 }  // namespace
 
 void TextConnected::AddTxt(const std::string& text) {
-  engine::Label& label = LabelOf(ActiveScene().Instantiate(textPrefab, &containerTexts.Require()));
+  engine::Label& label = Instantiate(textPrefab, &containerTexts.Require());
   label.text = text;
   texts.emplace_back(label);
 }
@@ -68,10 +56,9 @@ engine::Routine TextConnected::MoveToTable(std::vector<engine::Ref<engine::Trans
 
 void TextConnected::FlyLetter(const engine::Label& letter, engine::Transform& target,
                               float duration) const {
-  engine::GameObject& copy = ActiveScene().Instantiate(textPrefab, letter.transform().position(),
-                                                       containerTexts->parent());
-  copy.transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
-  engine::Label& label = LabelOf(copy);
+  engine::Label& label = Instantiate(textPrefab, letter.transform().position(),
+                                     engine::Vector3{0.0f, 0.0f, 0.0f}, containerTexts->parent());
+  engine::GameObject& copy = label.gameObject();
   label.text = letter.text;
   engine::Log::Info("before tmp pos: " + engine::Text::Of(copy.transform().position()));
   const engine::Vector3 p = copy.transform().position();

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 #include "platform/time/Routine.h"
@@ -19,7 +19,7 @@
 class TextConnected : public engine::Component {
  public:
   // One strip letter, a UI text label; also the template of the flying copies.
-  engine::Prefab textPrefab;
+  engine::Template<engine::Label> textPrefab;
   // The strip's letters, in the order they were added.
   std::vector<engine::Ref<engine::Label>> texts;
   // The parent of the strip's letters; the flying copies are made under its own parent.

@@ -55,11 +55,9 @@ void WordTable::BuildLevelWords(int levelToLoad) {
     fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
     for (const char16_t letter : engine::Text::ToUtf16(entry.word)) {
-      engine::GameObject& cell =
-          engine::Engine::Current().ActiveScene().Instantiate(wordElementPrefab, &block);
-      const std::string text = engine::Text::ToUtf8(std::u16string(1, letter));
-      cell.SetName("Letter_" + text);
-      engine::Ref<WordElement>(cell.GetComponent<WordElement>())->SetLetter(letter);
+      WordElement& cell = Instantiate(wordElementPrefab, &block);
+      cell.gameObject().SetName("Letter_" + engine::Text::ToUtf8(std::u16string(1, letter)));
+      cell.SetLetter(letter);
     }
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(block);
     x += block.rect().width + wordSpacing;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "GamePlay/LevelDataManager.h"
+#include "GamePlay/WordElement.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/ui/RectTransform.h"
 
 // A plain builder that lays out every word of one level side by side in a single row of
@@ -14,7 +15,7 @@ class WordTable : public engine::Component {
   // Where the level is looked up.
   engine::Ref<LevelDataManager> levelDataManager;
   // The letter cell, a WordElement on its root, cloned once per letter.
-  engine::Prefab wordElementPrefab;
+  engine::Template<WordElement> wordElementPrefab;
   // The parent of the word blocks.
   engine::Ref<engine::RectTransform> contentParent;
   // The gap between two word blocks.

@@ -5,15 +5,13 @@
 
 void BackGroundController::OnStart() {
   OnUpdateBackground({});
-  EventDispatcher::RegisterListener(
-      EventID::UpdateSkinID,
-      EventDispatcher::Listener::Of(this, &BackGroundController::OnUpdateBackground));
+  EventDispatcher::RegisterListener(EventID::UpdateSkinID,
+                                    engine::Bind(this, &BackGroundController::OnUpdateBackground));
 }
 
 void BackGroundController::OnDestroy() {
-  EventDispatcher::RemoveListener(
-      EventID::UpdateSkinID,
-      EventDispatcher::Listener::Of(this, &BackGroundController::OnUpdateBackground));
+  EventDispatcher::RemoveListener(EventID::UpdateSkinID,
+                                  engine::Bind(this, &BackGroundController::OnUpdateBackground));
 }
 
 void BackGroundController::OnUpdateBackground(const std::any& /*data*/) {

@@ -7,12 +7,12 @@
 void CoinBox::OnStart() {
   OnUpdateDiamond({});
   EventDispatcher::RegisterListener(EventID::UpdateCoinRemaining,
-                                    EventDispatcher::Listener::Of(this, &CoinBox::OnUpdateDiamond));
+                                    engine::Bind(this, &CoinBox::OnUpdateDiamond));
 }
 
 void CoinBox::OnDestroy() {
   EventDispatcher::RemoveListener(EventID::UpdateCoinRemaining,
-                                  EventDispatcher::Listener::Of(this, &CoinBox::OnUpdateDiamond));
+                                  engine::Bind(this, &CoinBox::OnUpdateDiamond));
 }
 
 void CoinBox::OnUpdateDiamond(const std::any& /*data*/) {

@@ -43,18 +43,20 @@ void CoinMover::MoveTo(engine::Transform& target, float duration,
   const float t1 = DipTime(duration);
   const float t2 = std::max(kMinLeg, duration - t1);
 
-  const engine::Ref<engine::Transform> self(coin);
   engine::Tween::Sequence()
       .Append(engine::Tween::Move(coin, dip, t1).SetEase(engine::Ease::QuadOut))
       .Append(engine::Tween::Move(coin, targetPos, t2).SetEase(engine::Ease::QuadInOut))
       .Join(engine::Tween::Scale(coin, endScale * kEndShrink, duration)
                 .SetEase(engine::Ease::CubicOut))
       .SetLink(gameObject())
-      .OnComplete([self, targetPos, endScale, onComplete = std::move(onComplete)] {
-        self->SetPosition(targetPos);
-        self->SetLocalScale(endScale);
-        if (onComplete) {
-          onComplete();
-        }
-      });
+      .OnComplete(engine::Bind(this, &CoinMover::Land, targetPos, endScale, std::move(onComplete)));
+}
+
+void CoinMover::Land(engine::Vector3 position, engine::Vector3 scale,
+                     const std::function<void()>& onComplete) {
+  transform().SetPosition(position);
+  transform().SetLocalScale(scale);
+  if (onComplete) {
+    onComplete();
+  }
 }

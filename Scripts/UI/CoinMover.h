@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/Vector3.h"
 
 namespace engine {
 class Transform;
@@ -15,4 +16,9 @@ class CoinMover : public engine::Component {
   // Flies to where `target` is now (a later move of the target is not followed) in about
   // `duration` seconds and calls `onComplete`, when given, once the whole animation is over.
   void MoveTo(engine::Transform& target, float duration, std::function<void()> onComplete);
+
+ private:
+  // Ends the flight exactly on its last values, then calls back.
+  void Land(engine::Vector3 position, engine::Vector3 scale,
+            const std::function<void()>& onComplete);
 };

@@ -4,8 +4,7 @@
 #include "platform/core/GameObject.h"
 
 void HomeUI::OnCreate() {
-  const engine::Ref<HomeUI> self(this);
-  playButton->onClick.AddListener([self] { self->OnClickPlayButton(); });
+  playButton->onClick.AddListener(engine::Bind(this, &HomeUI::OnClickPlayButton));
 }
 
 // The music event comes last, after every event of the load and after the panel is hidden.

@@ -7,13 +7,13 @@
 
 void LevelBox::OnStart() {
   EventDispatcher::RegisterListener(EventID::LoadNextLevel,
-                                    EventDispatcher::Listener::Of(this, &LevelBox::UpdateLevelBox));
+                                    engine::Bind(this, &LevelBox::UpdateLevelBox));
   ShowLevel();
 }
 
 void LevelBox::OnDestroy() {
   EventDispatcher::RemoveListener(EventID::LoadNextLevel,
-                                  EventDispatcher::Listener::Of(this, &LevelBox::UpdateLevelBox));
+                                  engine::Bind(this, &LevelBox::UpdateLevelBox));
 }
 
 void LevelBox::UpdateLevelBox(const std::any& /*data*/) {

@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 void UIController::ActiveWinScreen(bool isActive) {
   engine::RoutineScheduler& routines = engine::Engine::Current().Routines();
   if (isActive) {
     std::erase_if(waitingShows,
                   [&](engine::RoutineHandle show) { return !routines.IsRunning(show); });
-    const engine::Ref<UIController> self(this);
-    auto action = [self, isActive] { self->winScreen->SetActive(isActive); };
-    waitingShows.push_back(StartRoutine(DelayToCallFunction(1.5f, action)));
+    waitingShows.push_back(StartRoutine(
+        DelayToCallFunction(1.5f, engine::Bind(winScreen, &engine::GameObject::SetActive, true))));
     return;
   }
   for (engine::RoutineHandle show : waitingShows) {

@@ -99,8 +99,7 @@ void BuildDialogHeader(Transform& dialog, Setting& setting) {
       {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
   UiKit::MakeImage(close.transform(), "Icon", {.size = {64.0f, 64.0f}},
                    SceneKit::Decoration("icon_close"));
-  const engine::Ref<Setting> panel(setting);
-  close.onClick.AddPersistent([panel] { panel->OnClickSettingBtn(); });
+  close.onClick.AddPersistent(engine::Bind(setting, &Setting::OnClickSettingBtn));
 }
 
 // The panel dims the whole screen, catching every click that misses the dialog.
@@ -129,10 +128,9 @@ RectTransform& BuildPanel(Transform& root, Setting& setting) {
   setting.rateLink = kRateLink;
   setting.settingPanel = panel.gameObject();
 
-  const engine::Ref<Setting> self(setting);
-  setting.musicBtn->onClick.AddPersistent([self] { self->OnClickSetting(0); });
-  setting.soundBtn->onClick.AddPersistent([self] { self->OnClickSetting(1); });
-  setting.vibrateBtn->onClick.AddPersistent([self] { self->OnClickSetting(2); });
+  setting.musicBtn->onClick.AddPersistent(engine::Bind(setting, &Setting::OnClickSetting, 0));
+  setting.soundBtn->onClick.AddPersistent(engine::Bind(setting, &Setting::OnClickSetting, 1));
+  setting.vibrateBtn->onClick.AddPersistent(engine::Bind(setting, &Setting::OnClickSetting, 2));
   panel.gameObject().SetActive(false);
   return panel;
 }
@@ -147,8 +145,7 @@ Button& BuildSettingButton(Transform& root, Setting& setting) {
                            {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
   UiKit::MakeImage(button.transform(), "Icon", {.size = {92.0f, 92.0f}},
                    SceneKit::Decoration("icon_settings"));
-  const engine::Ref<Setting> self(setting);
-  button.onClick.AddPersistent([self] { self->OnClickSettingBtn(); });
+  button.onClick.AddPersistent(engine::Bind(setting, &Setting::OnClickSettingBtn));
   setting.settingBtn = button;
   return button;
 }

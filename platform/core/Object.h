@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -14,7 +13,6 @@ class Scene;
 class Transform;
 
 template <class T>
-requires std::derived_from<T, Component>
 class Template;
 
 // Identifies one engine object for its lifetime. A slot index plus the generation the slot

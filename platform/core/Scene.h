@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +12,6 @@
 namespace engine {
 
 template <class T>
-requires std::derived_from<T, Component>
 class Template;
 
 // The loaded scene: its root objects (those kept across loads among them), the lookups of

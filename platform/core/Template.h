@@ -16,14 +16,13 @@ namespace engine {
 // Scene::Instantiate (or Object::Instantiate) builds one and places it:
 //
 //   Template<Node> objectPrefab = Template<Node>([] () -> Node& { ... });
-//   Node& node = Instantiate(objectPrefab, position, Vector3::Zero(), &transform());
+//   Node& node = Instantiate(objectPrefab, position, Vector3{}, &transform());
 //
 // A template is cheap to copy; copies build the same tree. A template of a derived type can
 // stand for one of its base (a Template<Label> is a Template<Graphic>). A default-made
 // template is unset: building it raises MissingReferenceError, as a missing scene reference
 // does.
 template <class T>
-requires std::derived_from<T, Component>
 class Template {
  public:
   using Builder = std::function<T&()>;
@@ -42,6 +41,7 @@ class Template {
   // Builds one tree at the scene root and returns the T on its root. Scene::Instantiate holds
   // the creation steps back until the tree is placed; call it rather than this.
   T& Build() const {
+    static_assert(std::derived_from<T, Component>, "a template's root is a component");
     if (!build_) {
       throw MissingReferenceError("template of " + TypeName<T>());
     }

@@ -15,7 +15,7 @@ class NodeTest : public EngineFixture {
  protected:
   void SetUp() override {
     LoadTestScene([] {});
-    node = scene().Instantiate(BoardBuilder::NodePrefab()).GetComponent<Node>();
+    node = &scene().Instantiate(BoardBuilder::NodePrefab());
     node->nodeText->text = "QU";
     Frames(1);  // the node finds its renderer when it starts
     renderer = node->gameObject().GetComponent<engine::SpriteRenderer>();

@@ -18,11 +18,9 @@ class WordsLineTest : public EngineFixture {
   }
 
   WordElement& AddCell() {
-    auto* cell = scene()
-                     .Instantiate(BoardBuilder::CellPrefab(), &line->transform())
-                     .GetComponent<WordElement>();
-    line->AddElement(cell);
-    return *cell;
+    WordElement& cell = scene().Instantiate(BoardBuilder::CellPrefab(), &line->transform());
+    line->AddElement(&cell);
+    return cell;
   }
 
   WordsLine* line = nullptr;

@@ -29,7 +29,7 @@ std::string Quoted(const std::string& text) {
 }
 
 // A hidden letter and a landing place under a cell.
-void CompleteCell(GameObject& cell, bool ui) {
+WordElement& CompleteCell(GameObject& cell, bool ui) {
   auto& renderer = cell.AddComponent<engine::SpriteRenderer>();
   renderer.SetSprite(BoardBuilder::HiddenCell());
   auto& element = cell.AddComponent<WordElement>();
@@ -42,6 +42,7 @@ void CompleteCell(GameObject& cell, bool ui) {
          : GameObject::Create("Container", &cell.transform());
   element.containerText = container.transform();
   element.showedSprite = BoardBuilder::RevealedCell();
+  return element;
 }
 
 }  // namespace
@@ -102,8 +103,8 @@ BoardBuilder::Board BoardBuilder::MakeBoard(const std::string& levelFile) {
   return {.levels = levels, .table = table, .wheel = wheel, .ui = ui, .loader = loader};
 }
 
-engine::Prefab BoardBuilder::NodePrefab() {
-  return []() -> GameObject& {
+engine::Template<Node> BoardBuilder::NodePrefab() {
+  return engine::Template<Node>([]() -> Node& {
     GameObject& root = GameObject::Create("Node");
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();
     renderer.SetSprite(NormalNode());
@@ -115,26 +116,24 @@ engine::Prefab BoardBuilder::NodePrefab() {
     node.defaultColor = {20, 30, 40, 255};
     node.highlightColor = {255, 255, 255, 255};
     node.nodeText = GameObject::Create("Letter", &root.transform()).AddComponent<engine::Label>();
-    return root;
-  };
+    return node;
+  });
 }
 
-engine::Prefab BoardBuilder::CellPrefab(engine::Vector2 size) {
-  return [size]() -> GameObject& {
+engine::Template<WordElement> BoardBuilder::CellPrefab(engine::Vector2 size) {
+  return engine::Template<WordElement>([size]() -> WordElement& {
     GameObject& cell = GameObject::Create<engine::RectTransform>("Cell");
     static_cast<engine::RectTransform&>(cell.transform()).SetSizeDelta(size);
-    CompleteCell(cell, true);
-    return cell;
-  };
+    return CompleteCell(cell, true);
+  });
 }
 
-engine::Prefab BoardBuilder::PlainCellPrefab(float templateScale) {
-  return [templateScale]() -> GameObject& {
+engine::Template<WordElement> BoardBuilder::PlainCellPrefab(float templateScale) {
+  return engine::Template<WordElement>([templateScale]() -> WordElement& {
     GameObject& cell = GameObject::Create("Cell");
     cell.transform().SetLocalScale({templateScale, templateScale, templateScale});
-    CompleteCell(cell, false);
-    return cell;
-  };
+    return CompleteCell(cell, false);
+  });
 }
 
 // One picture at four densities: the sprites only have to differ (the hidden cell's is 2 x 1

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/core/Vector2.h"
 #include "platform/render/Sprite.h"
 
 class LevelDataManager;
 class LevelLoader;
+class Node;
 class PalletWordController;
 class UIController;
+class WordElement;
 class WordsTable;
 
 // Small boards for tests: level files, a level data component holding one, and node and cell
@@ -41,11 +43,11 @@ class BoardBuilder {
   // controller with its hidden "WinScreen" and a loader wired to them, in a scene being built.
   static Board MakeBoard(const std::string& levelFile);
 
-  static engine::Prefab NodePrefab();
+  static engine::Template<Node> NodePrefab();
   // A UI cell of `size` canvas units.
-  static engine::Prefab CellPrefab(engine::Vector2 size = {100.0f, 120.0f});
+  static engine::Template<WordElement> CellPrefab(engine::Vector2 size = {100.0f, 120.0f});
   // A plain cell whose picture is 2 x 1 world units; `templateScale` is the root's scale.
-  static engine::Prefab PlainCellPrefab(float templateScale = 1.0f);
+  static engine::Template<WordElement> PlainCellPrefab(float templateScale = 1.0f);
 
   // The pictures the templates use: a hidden and a revealed cell, a normal and a selected
   // node.

@@ -92,11 +92,10 @@ void PlayFixture::BuildBoard(const Board& board) {
     letters.gameObject().AddComponent<engine::HorizontalLayoutGroup>().childAlignment =
         engine::Alignment::MiddleCenter;
     strip->containerTexts = letters;
-    strip->textPrefab = []() -> GameObject& {
+    strip->textPrefab = engine::Template<engine::Label>([]() -> engine::Label& {
       return engine::UiKit::MakeLabel("Letter", {.size = {80, 100}},
-                                      {.alignment = engine::Alignment::MiddleCenter})
-          .gameObject();
-    };
+                                      {.alignment = engine::Alignment::MiddleCenter});
+    });
     stripHolder->SetActive(false);
 
     input = &GameObject::Create("LineController").AddComponent<LineController>();
@@ -107,9 +106,8 @@ void PlayFixture::BuildBoard(const Board& board) {
     nodes.clear();
     const int count = static_cast<int>(board.letters.size());
     for (int i = 0; i < count; ++i) {
-      GameObject& object = engine::Engine::Current().ActiveScene().Instantiate(
+      Node& node = engine::Engine::Current().ActiveScene().Instantiate(
           BoardBuilder::NodePrefab(), NodeWorldPoint(i, count), nullptr);
-      Node& node = *object.GetComponent<Node>();
       node.NodeChar = engine::Text::ToUtf16(board.letters[static_cast<size_t>(i)]).front();
       nodes.push_back(&node);
     }

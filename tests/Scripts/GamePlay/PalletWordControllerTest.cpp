@@ -120,11 +120,11 @@ TEST_F(PalletWordControllerTest, AnEmptyStringGivesAnUnlabelledNodeWithTheTempla
 
 TEST_F(PalletWordControllerTest, LabelsTheFirstLabelWhenTheTemplateAssignsNone) {
   PalletWordController& wheel = Build({{{"A", "B"}, {"AB"}}});
-  wheel.objectPrefab = []() -> engine::GameObject& {
-    engine::GameObject& root = BoardBuilder::NodePrefab()();
-    root.GetComponent<Node>()->nodeText = nullptr;
+  wheel.objectPrefab = engine::Template<Node>([]() -> Node& {
+    Node& root = BoardBuilder::NodePrefab().Build();
+    root.nodeText = nullptr;
     return root;
-  };
+  });
   wheel.SpawnObjectsFromLevelLetters(0);
 
   const engine::GameObject* node = Children()[1];

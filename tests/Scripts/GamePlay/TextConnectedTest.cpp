@@ -51,9 +51,9 @@ class TextConnectedTest : public EngineFixture {
           UiKit::MakeRect(board, "Letters", {.position = {0, -300}, .size = {600, 120}});
       strip = &container.gameObject().AddComponent<TextConnected>();
       strip->containerTexts = container;
-      strip->textPrefab = []() -> GameObject& {
-        return UiKit::MakeLabel("Letter", {.size = {90, 90}}, {}).gameObject();
-      };
+      strip->textPrefab = engine::Template<engine::Label>([]() -> engine::Label& {
+        return UiKit::MakeLabel("Letter", {.size = {90, 90}}, {});
+      });
       for (int i = 0; i < 3; ++i) {
         cells.emplace_back(
             UiKit::MakeRect(board, "Cell" + std::to_string(i),

@@ -16,7 +16,7 @@ class WordElementTest : public EngineFixture {
  protected:
   void SetUp() override {
     LoadTestScene([] {});
-    cell = scene().Instantiate(BoardBuilder::CellPrefab()).GetComponent<WordElement>();
+    cell = &scene().Instantiate(BoardBuilder::CellPrefab());
     cell->SetLetter(u'K');
   }
 
