@@ -1,0 +1,29 @@
+#include "UI/PausePopup.h"
+
+#include "Common/EventDispatcher.h"
+#include "GamePlay/LevelLoader.h"
+#include "UI/UIController.h"
+#include "platform/core/GameObject.h"
+
+void PausePopup::OnCreate() {
+  const engine::Ref<PausePopup> self(this);
+  HomeBtn->onClick.AddListener([self] { self->OnClickHomeBtn(); });
+  ReplayBtn->onClick.AddListener([self] { self->OnClickReplayBtn(); });
+}
+
+void PausePopup::OnClickHomeBtn() {
+  // Hidden while the home panel is still hidden, so the music first goes to its in-game
+  // volume and then, with the home panel, to its home volume.
+  gameObject().SetActive(false);
+  UIController::Instance()->homePanel->SetActive(true);
+  EventDispatcher::PostEvent(EventID::OnChangeMusicVolumeInHome);
+}
+
+void PausePopup::OnClickReplayBtn() {
+  gameObject().SetActive(false);
+  LevelLoader::Instance()->LoadLevelAgain();
+}
+
+void PausePopup::OnClickResumeBtn() {
+  CloseBtn();
+}

@@ -1,0 +1,15 @@
+#include "UI/ShopUI.h"
+
+#include "Common/EventDispatcher.h"
+#include "UI/UIController.h"
+#include "platform/core/GameObject.h"
+
+void ShopUI::OnShow() {
+  EventDispatcher::PostEvent(EventID::OnChangeMusicVolumeInHome);
+}
+
+void ShopUI::OnHide() {
+  if (!UIController::Instance()->homePanel->activeSelf()) {
+    EventDispatcher::PostEvent(EventID::OnChangeMusicVolumeInGame);
+  }
+}

@@ -1,0 +1,49 @@
+#include "UI/ShopUI.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "support/EventBusFixture.h"
+#include "support/ScreensBuilder.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kHome = "post event OnChangeMusicVolumeInHome with param: null";
+constexpr const char* kInGame = "post event OnChangeMusicVolumeInGame with param: null";
+
+class ShopUITest : public EventBusFixture {
+ protected:
+  void LoadShop(bool homeShown) {
+    LoadTestScene([this, homeShown] {
+      ScreensBuilder::MakeUIController(homeShown);
+      engine::GameObject& shop = engine::GameObject::Create("ShopPanel");
+      shop.AddComponent<ShopUI>();
+      shop.SetActive(false);
+      panel = &shop;
+    });
+    Frames(1);
+    log.Clear();
+  }
+
+  engine::GameObject* panel = nullptr;
+};
+
+TEST_F(ShopUITest, DuringPlayItHoldsTheHomeVolumeWhileShown) {
+  LoadShop(false);
+  panel->SetActive(true);
+  EXPECT_THAT(log.Texts(), ElementsAre(kHome));
+  panel->SetActive(false);
+  EXPECT_THAT(log.Texts(), ElementsAre(kHome, kInGame));
+}
+
+TEST_F(ShopUITest, OverTheHomePanelTheMusicStaysAtTheHomeVolume) {
+  LoadShop(true);
+  panel->SetActive(true);
+  panel->SetActive(false);
+  EXPECT_THAT(log.Texts(), ElementsAre(kHome));
+}
+
+}  // namespace
