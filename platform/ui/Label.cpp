@@ -36,8 +36,8 @@ void Label::Draw(Painter& painter, float groupAlpha) {
     return;
   }
   const int lineAlignment = static_cast<int>(alignment) % 3;
-  const TextRasterizer::Picture picture =
-      Rasterizer().Rasterize(painter.renderer(), text, pixelSize, bold, lineAlignment, font);
+  const TextRasterizer::Picture picture = Rasterizer().Rasterize(
+      painter.renderer(), LaidOutText(), pixelSize, bold, lineAlignment, font);
   if (picture.texture == nullptr) {
     if (text.find_first_not_of('\n') != std::string::npos) {
       ReportUndrawable("no picture could be made of its text");
@@ -70,7 +70,7 @@ float Label::PreferredSize(int axis) const {
   const int own = static_cast<int>(std::lround(fontSize));
   const int size = own < kSmallestMeasure ? kSmallestMeasure * 4 : own;
   const Vector2 measured =
-      Rasterizer().Measure(text, size, bold, font) * (fontSize / static_cast<float>(size));
+      Rasterizer().Measure(LaidOutText(), size, bold, font) * (fontSize / static_cast<float>(size));
   return axis == 0 ? measured.x : measured.y;
 }
 
@@ -90,6 +90,50 @@ Rect Label::TextBox(Vector2 size) const {
   const float left = area.x + (area.width - size.x) * HorizontalFraction(alignment);
   const float top = area.y + area.height - (area.height - size.y) * FractionFromTop(alignment);
   return {left, top - size.y, size.x, size.y};
+}
+
+float Label::MeasureWidth(const std::string& line) const {
+  const int own = static_cast<int>(std::lround(fontSize));
+  const int size = own < kSmallestMeasure ? kSmallestMeasure * 4 : own;
+  return Rasterizer().Measure(line, size, bold, font).x * (fontSize / static_cast<float>(size));
+}
+
+const std::string& Label::LaidOutText() const {
+  const auto* rect = dynamic_cast<const RectTransform*>(&transform());
+  if (!wordWrap || rect == nullptr) {
+    return text;
+  }
+  const float width = rect->rect().width;
+  if (text == wrappedFrom_ && width == wrappedWidth_) {
+    return wrapped_;
+  }
+  wrappedFrom_ = text;
+  wrappedWidth_ = width;
+  wrapped_.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string line;
+    size_t word = start;
+    while (word < end) {
+      const size_t space = std::min(text.find(' ', word), end);
+      const std::string next = text.substr(word, space - word);
+      const std::string longer = line.empty() ? next : line + " " + next;
+      if (!line.empty() && MeasureWidth(longer) > width) {
+        wrapped_ += line + "\n";
+        line = next;
+      } else {
+        line = longer;
+      }
+      word = space + 1;
+    }
+    wrapped_ += line;
+    if (end < text.size()) {
+      wrapped_ += "\n";
+    }
+    start = end + 1;
+  }
+  return wrapped_;
 }
 
 void Label::ReportUndrawable(const std::string& why) {

@@ -11,7 +11,9 @@
 namespace engine {
 
 // A text label in its UI rectangle, drawn with the default font or the font file it names. The text
-// may overflow the rectangle; the alignment says where it sits inside it. Lines break only at '\n'.
+// may overflow the rectangle; the alignment says where it sits inside it. Lines break at '\n',
+// and with wordWrap also at the spaces where the next word would run past the rectangle's
+// width.
 //
 // Inside a canvas the canvas draws it. Anywhere else (on a plain object, say a letter on a
 // sprite) it draws itself in the world among the renderers, by its sorting order: a plain
@@ -33,6 +35,9 @@ class Label : public Graphic, public LayoutElement, public Drawable {
   // A TrueType font file to draw with; empty for the default font, which also stands in for
   // a file that cannot be opened.
   std::string font;
+  // Breaks lines at spaces to keep them inside the rectangle's width; a word longer than the
+  // width stays whole on its own line.
+  bool wordWrap = false;
 
   // Its place among the world's renderers when it is not inside a canvas.
   [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
@@ -52,9 +57,17 @@ class Label : public Graphic, public LayoutElement, public Drawable {
   // around the object's position without one.
   [[nodiscard]] Rect TextBox(Vector2 size) const;
   void ReportUndrawable(const std::string& why);
+  // The text as it is drawn: with wordWrap, broken into lines that fit the rectangle.
+  [[nodiscard]] const std::string& LaidOutText() const;
+  // The width of one line of text at the font size, in local units.
+  [[nodiscard]] float MeasureWidth(const std::string& line) const;
 
   int sortingOrder_ = 0;
   bool reportedUndrawable_ = false;
+  // The last wrapped text and what it was wrapped from, so that a frame costs no measuring.
+  mutable std::string wrapped_;
+  mutable std::string wrappedFrom_;
+  mutable float wrappedWidth_ = -1.0f;
 };
 
 }  // namespace engine

@@ -77,3 +77,19 @@ TEST_F(LabelTest, AFitterSizesTheLabelToItsText) {
 }
 
 }  // namespace
+
+TEST_F(LabelTest, AWrappedLabelBreaksAtTheSpacesThatKeepItsLinesInsideItsWidth) {
+  const float word = label->PreferredSize(0);
+  const float line = label->PreferredSize(1);
+  label->text = "WORD WORD WORD";
+  label->rectTransform().SetSizeDelta({2.5f * word, 10.0f});
+  EXPECT_GT(label->PreferredSize(0), 2.5f * word) << "one line while it does not wrap";
+
+  label->wordWrap = true;
+  EXPECT_LT(label->PreferredSize(0), 2.5f * word);
+  EXPECT_NEAR(label->PreferredSize(1), 2.0f * line, 0.25f * line);
+
+  label->rectTransform().SetSizeDelta({0.5f * word, 10.0f});
+  EXPECT_NEAR(label->PreferredSize(0), word, 0.5f) << "a word wider than the label stays whole";
+  EXPECT_NEAR(label->PreferredSize(1), 3.0f * line, 0.25f * line);
+}
