@@ -6,9 +6,8 @@
 #include "platform/core/GameObject.h"
 
 void PausePopup::OnCreate() {
-  const engine::Ref<PausePopup> self(this);
-  HomeBtn->onClick.AddListener([self] { self->OnClickHomeBtn(); });
-  ReplayBtn->onClick.AddListener([self] { self->OnClickReplayBtn(); });
+  HomeBtn->onClick.AddListener(engine::Bind(this, &PausePopup::OnClickHomeBtn));
+  ReplayBtn->onClick.AddListener(engine::Bind(this, &PausePopup::OnClickReplayBtn));
 }
 
 void PausePopup::OnClickHomeBtn() {

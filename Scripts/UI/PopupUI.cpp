@@ -30,8 +30,7 @@ void PopupUI::OnStart() {
     engine::Log::Info("no close button");
     return;
   }
-  const engine::Ref<PopupUI> self(this);
-  closeButton->onClick.AddListener([self] { self->OnClickCloseButton(); });
+  closeButton->onClick.AddListener(engine::Bind(this, &PopupUI::OnClickCloseButton));
 }
 
 void PopupUI::OnClickCloseButton() {
@@ -44,11 +43,10 @@ void PopupUI::CloseBtn() {
     return;
   }
   dontclick = true;
-  const engine::Ref<engine::GameObject> popup(gameObject());
   mainUI->SetLocalScale(engine::Vector3::One());
   engine::Tween::Scale(*mainUI, 0.0f, kAnimationSeconds)
       .SetEase(engine::Ease::BackIn)
-      .OnComplete([popup] { popup->SetActive(false); });
+      .OnComplete(engine::Bind(gameObject(), &engine::GameObject::SetActive, false));
 }
 
 void PopupUI::OffPopup(const std::any& /*data*/) {

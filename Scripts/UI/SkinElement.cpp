@@ -8,9 +8,8 @@
 #include "platform/core/Log.h"
 
 void SkinElement::OnCreate() {
-  const engine::Ref<SkinElement> self(this);
-  buyButton->onClick.AddListener([self] { self->OnClickBuy(); });
-  useButton->onClick.AddListener([self] { self->OnClickUse(); });
+  buyButton->onClick.AddListener(engine::Bind(this, &SkinElement::OnClickBuy));
+  useButton->onClick.AddListener(engine::Bind(this, &SkinElement::OnClickUse));
 }
 
 void SkinElement::Init(SkinStatus shown) {

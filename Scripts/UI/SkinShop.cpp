@@ -13,12 +13,12 @@ void SkinShop::OnShow() {
 
 void SkinShop::OnStart() {
   EventDispatcher::RegisterListener(EventID::UpdateSkinID,
-                                    EventDispatcher::Listener::Of(this, &SkinShop::UpdateSkinShop));
+                                    engine::Bind(this, &SkinShop::UpdateSkinShop));
 }
 
 void SkinShop::OnDestroy() {
   EventDispatcher::RemoveListener(EventID::UpdateSkinID,
-                                  EventDispatcher::Listener::Of(this, &SkinShop::UpdateSkinShop));
+                                  engine::Bind(this, &SkinShop::UpdateSkinShop));
 }
 
 void SkinShop::UpdateSkinShop(const std::any& /*data*/) {

@@ -10,7 +10,6 @@
 #include "Data/SessionPref.h"
 #include "GamePlay/LevelLoader.h"
 #include "UI/CoinMover.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
 #include "platform/time/Time.h"
@@ -35,8 +34,7 @@ WinScreen::WinScreen() {
 }
 
 void WinScreen::OnStart() {
-  const engine::Ref<WinScreen> self(this);
-  nextLevelButton->onClick.AddListener([self] { self->OnNextLevelButtonClicked(); });
+  nextLevelButton->onClick.AddListener(engine::Bind(this, &WinScreen::OnNextLevelButtonClicked));
 }
 
 void WinScreen::OnShow() {
@@ -81,15 +79,15 @@ engine::Routine WinScreen::HandleNextLevel() {
   *completed = 0;
   StartRoutine(AnimateText(currentTotal, currentTotal + reward, totalAnimationDuration));
 
-  engine::Scene& scene = engine::Engine::Current().ActiveScene();
   for (int i = 0; i < spawnCount; ++i) {
-    engine::GameObject& coin = scene.Instantiate(coinPrefab, startTransform->position(), nullptr);
-    coin.transform().SetParent(&transform(), true);
-    coin.transform().SetLocalScale(engine::Vector3::One() * kCoinStartScale);
-    const engine::Ref<engine::GameObject> localCoin(coin);
+    engine::Transform& coin =
+        Instantiate(coinPrefab, startTransform->position(), engine::Vector3{}, nullptr);
+    coin.SetParent(&transform(), true);
+    coin.SetLocalScale(engine::Vector3::One() * kCoinStartScale);
+    const engine::Ref<engine::GameObject> localCoin(coin.gameObject());
     const float flight =
         std::max(kShortestFlight, totalAnimationDuration - spawnInterval * static_cast<float>(i));
-    coin.AddComponent<CoinMover>().MoveTo(*target, flight, [completed, localCoin] {
+    coin.gameObject().AddComponent<CoinMover>().MoveTo(*target, flight, [completed, localCoin] {
       ++*completed;
       engine::Object::Destroy(*localCoin);
     });

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/time/Routine.h"
@@ -23,7 +23,7 @@ class WinScreen : public engine::Component {
   engine::Ref<LevelLoader> levelLoader;
   engine::Ref<engine::Button> nextLevelButton;
   // Builds one flying coin.
-  engine::Prefab coinPrefab;
+  engine::Template<engine::Transform> coinPrefab;
   // Coins start at its world position and fly to the target's.
   engine::Ref<engine::Transform> startTransform;
   engine::Ref<engine::Transform> target;

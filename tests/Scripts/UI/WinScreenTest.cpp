@@ -71,11 +71,11 @@ class WinScreenTest : public EventBusFixture {
       win->confettiParticle2 = UiKit::MakeRect(object.transform(), "Confetti2", {})
                                    .gameObject()
                                    .AddComponent<engine::ParticleEffect>();
-      win->coinPrefab = [this]() -> GameObject& {
+      win->coinPrefab = engine::Template<engine::Transform>([this]() -> engine::Transform& {
         GameObject& coin = GameObject::Create<engine::RectTransform>("Coin");
         coin.AddComponent<LandingProbe>().landings = &landings;
-        return coin;
-      };
+        return coin.transform();
+      });
       ui.winScreen = object;
       object.SetActive(false);
     });
