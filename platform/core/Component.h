@@ -27,6 +27,8 @@ class Component : public Object {
   [[nodiscard]] const std::string& name() const;
   // The component's class name ("Button", "WordsTable").
   [[nodiscard]] std::string TypeName() const;
+  // Whether its destruction has begun; lookups no longer find it.
+  [[nodiscard]] bool IsBeingDestroyed() const { return destroying_; }
 
   // Starts a timed routine owned by this component; its first step runs before this returns.
   RoutineHandle StartRoutine(Routine routine);

@@ -14,6 +14,7 @@ GameObject& GameObject::CreateEmpty(std::string name, Transform* parent) {
   created.scene_ = &scene;
   if (parent != nullptr) {
     created.parent_ = &parent->gameObject();
+    created.activeInHierarchy_ = created.parent_->activeInHierarchy_;
     created.parent_->children_.push_back(std::move(object));
   } else {
     scene.AddRoot(std::move(object));
@@ -35,13 +36,15 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
   transform_->OnParentChanged();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* object = this; object != nullptr; object = object->parent_) {
-    if (!object->active_) {
-      return false;
-    }
+void GameObject::RefreshActiveInHierarchy() {
+  const bool active = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) {
+    return;  // the subtree below already follows
   }
-  return true;
+  activeInHierarchy_ = active;
+  for (const auto& child : children_) {
+    child->RefreshActiveInHierarchy();
+  }
 }
 
 bool GameObject::IsPendingDestroy() const {
@@ -59,6 +62,7 @@ void GameObject::SetActive(bool active) {
   }
   const bool wasActive = activeInHierarchy();
   active_ = active;
+  RefreshActiveInHierarchy();
   FollowActivation(wasActive);
 }
 
@@ -98,6 +102,37 @@ void GameObject::AttachTo(GameObject* newParent) {
     newParent->children_.push_back(std::move(self));
   } else {
     scene_->AddRoot(std::move(self));
+  }
+  RefreshActiveInHierarchy();
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+  return parent_ != nullptr ? parent_->children_ : scene_->roots_;
+}
+
+int GameObject::SiblingIndex() const {
+  const auto& siblings = Siblings();
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void GameObject::MoveToSiblingIndex(int index) {
+  auto& siblings = Siblings();
+  const int last = static_cast<int>(siblings.size()) - 1;
+  const int to = std::clamp(index, 0, last);
+  const int from = SiblingIndex();
+  if (from == to) {
+    return;
+  }
+  const auto at = siblings.begin();
+  if (from < to) {
+    std::rotate(at + from, at + from + 1, at + to + 1);
+  } else {
+    std::rotate(at + to, at + from, at + from + 1);
   }
 }
 

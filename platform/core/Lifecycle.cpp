@@ -9,15 +9,6 @@
 namespace engine {
 namespace {
 
-void CollectInto(GameObject& object, std::vector<Ref<Component>>& out) {
-  for (const auto& component : object.components()) {
-    out.emplace_back(component.get());
-  }
-  for (const auto& child : object.children()) {
-    CollectInto(*child, out);
-  }
-}
-
 void CollectPostOrder(GameObject& object, std::vector<Ref<GameObject>>& out) {
   for (const auto& child : object.children()) {
     CollectPostOrder(*child, out);
@@ -165,7 +156,13 @@ void Lifecycle::RunFocus(const std::vector<Ref<Component>>& components, bool has
 
 std::vector<Ref<Component>> Lifecycle::Collect(GameObject& root) {
   std::vector<Ref<Component>> out;
-  CollectInto(root, out);
+  root.Walk(
+      [&out](GameObject& object) {
+        for (const auto& component : object.components()) {
+          out.emplace_back(component.get());
+        }
+      },
+      true);
   return out;
 }
 

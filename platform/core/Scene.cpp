@@ -9,14 +9,17 @@ namespace engine {
 
 Scene::~Scene() = default;
 
-GameObject* Scene::FindObject(std::string_view name) const {
+GameObject* Scene::FindObject(std::string_view name, bool includeInactive) const {
   GameObject* found = nullptr;
-  Walk([&](GameObject& object) {
-    if (object.name() == name) {
-      found = &object;
-    }
-    return found == nullptr;
-  });
+  Walk(
+      [&](GameObject& object) {
+        if (object.name() != name) {
+          return Visit::Continue;
+        }
+        found = &object;
+        return Visit::Stop;
+      },
+      includeInactive);
   return found;
 }
 

@@ -26,30 +26,54 @@ class Scene {
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-  // The first component of type T on an active object, in hierarchy order, or nullptr.
+  // Walks every root object and its subtree in order (see GameObject::Walk). Returns false
+  // when the visitor stopped the walk.
+  template <class F>
+  bool Walk(F&& visit, bool includeInactive = false) const {
+    // By index: a visitor may add roots.
+    for (size_t i = 0; i < roots_.size(); ++i) {
+      if (!roots_[i]->Walk(visit, includeInactive)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The first component of type T on an object in the scene, in hierarchy order, or nullptr.
   template <class T>
   [[nodiscard]] T* FindFirst() const {
     T* found = nullptr;
     Walk([&](GameObject& object) {
       found = object.GetComponent<T>();
-      return found == nullptr;
+      return found != nullptr ? Visit::Stop : Visit::Continue;
     });
     return found;
   }
 
-  // How many components of type T sit on active objects.
+  // How many components of type T sit on objects in the scene.
   template <class T>
   [[nodiscard]] int Count() const {
     int count = 0;
     Walk([&](GameObject& object) {
-      count += static_cast<int>(object.GetComponents<T>().size());
-      return true;
+      for (const auto& component : object.components()) {
+        count += dynamic_cast<T*>(component.get()) != nullptr && !component->IsBeingDestroyed();
+      }
     });
     return count;
   }
 
-  // The first active object with this name, or nullptr.
-  [[nodiscard]] GameObject* FindObject(std::string_view name) const;
+  // Every component of type T on objects in the scene (or on every object, with
+  // includeInactive), in hierarchy order.
+  template <class T>
+  [[nodiscard]] std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> found;
+    Walk([&found](GameObject& object) { object.AppendComponents(found); }, includeInactive);
+    return found;
+  }
+
+  // The first object in the scene with this name (or of all objects, with includeInactive),
+  // in hierarchy order, or nullptr.
+  [[nodiscard]] GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
 
   // Builds a template under `parent` in local space (its root keeps the local position,
   // rotation and scale the template gave it), or at the root, and returns the T on its root.
@@ -103,31 +127,6 @@ class Scene {
   friend class Engine;
   friend class GameObject;
   friend class Lifecycle;
-
-  // Visits active objects depth first until the visitor returns false.
-  template <class F>
-  void Walk(F&& visit) const {
-    for (const auto& root : roots_) {
-      if (!WalkFrom(*root, visit)) {
-        return;
-      }
-    }
-  }
-  template <class F>
-  static bool WalkFrom(GameObject& object, F& visit) {
-    if (!object.activeSelf() || object.destroying_) {
-      return true;
-    }
-    if (!visit(object)) {
-      return false;
-    }
-    for (size_t i = 0; i < object.children().size(); ++i) {
-      if (!WalkFrom(*object.children()[i], visit)) {
-        return false;
-      }
-    }
-    return true;
-  }
 
   // Moves a freshly built template's root under its parent, in local space, and then to the
   // world position and angles given.

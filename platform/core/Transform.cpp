@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/core/GameObject.h"
@@ -92,6 +93,18 @@ int Transform::childCount() const {
 
 Transform& Transform::GetChild(int index) const {
   return gameObject().children().at(static_cast<size_t>(index))->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+  return gameObject().SiblingIndex();
+}
+
+void Transform::SetSiblingIndex(int index) {
+  gameObject().MoveToSiblingIndex(index);
+}
+
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
 }  // namespace engine

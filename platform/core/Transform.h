@@ -36,6 +36,15 @@ class Transform : public Component {
   [[nodiscard]] int childCount() const;
   [[nodiscard]] Transform& GetChild(int index) const;
 
+  // The object's place among its siblings (its parent's children, or the scene's roots):
+  // drawing, raycasts, layout and walks follow this order.
+  [[nodiscard]] int GetSiblingIndex() const;
+  // Moves the object to that place, clamped to the first and last; the others keep their
+  // order.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
  protected:
   // Called when the transform joins its object and whenever its parent changes, before a kept
   // world position is restored; UI rectangles recompute their place in the new parent here.

@@ -70,7 +70,7 @@ std::vector<RectTransform*> HorizontalLayoutGroup::LaidOutChildren() const {
   std::vector<RectTransform*> children;
   for (const auto& child : gameObject().children()) {
     auto* rect = dynamic_cast<RectTransform*>(&child->transform());
-    if (rect != nullptr && child->activeSelf()) {
+    if (rect != nullptr && child->CountsInScene()) {
       children.push_back(rect);
     }
   }

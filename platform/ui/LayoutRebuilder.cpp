@@ -15,7 +15,7 @@ template <class F>
 void ForEachActiveRectChild(RectTransform& rect, F&& visit) {
   for (const auto& child : rect.gameObject().children()) {
     auto* childRect = dynamic_cast<RectTransform*>(&child->transform());
-    if (childRect != nullptr && child->activeSelf()) {
+    if (childRect != nullptr && child->CountsInScene()) {
       visit(*childRect);
     }
   }
