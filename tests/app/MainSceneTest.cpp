@@ -75,29 +75,7 @@ class MainSceneTest : public EventBusFixture {
     return engine::Preferences::GetString(DataConstance::ACCOUNT_DRAW_DATA_KEY);
   }
 
-  // Every object of the scene, inactive ones included.
-  std::vector<engine::GameObject*> AllObjects() {
-    std::vector<engine::GameObject*> all;
-    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& object) {
-      all.push_back(&object);
-      for (const auto& child : object.children()) {
-        visit(*child);
-      }
-    };
-    for (const auto& root : scene().roots()) {
-      visit(*root);
-    }
-    return all;
-  }
-
-  engine::GameObject* Named(const std::string& name) {
-    for (engine::GameObject* object : AllObjects()) {
-      if (object->name() == name) {
-        return object;
-      }
-    }
-    return nullptr;
-  }
+  engine::GameObject* Named(const std::string& name) { return scene().FindObject(name, true); }
 
   // Effects started so far (each button click plays one while the sound switch is on).
   static int EffectsPlayed() {
@@ -206,11 +184,9 @@ TEST_F(MainSceneTest, RateButtonOpensTheReadmeShippedWithTheGame) {
 
 TEST_F(MainSceneTest, EveryButtonClicksAudibly) {
   int buttons = 0;
-  for (engine::GameObject* object : AllObjects()) {
-    if (object->GetComponent<engine::Button>() != nullptr) {
-      ++buttons;
-      EXPECT_NE(object->GetComponent<BaseButton>(), nullptr) << object->name();
-    }
+  for (const engine::Button* button : scene().FindAll<engine::Button>(true)) {
+    ++buttons;
+    EXPECT_NE(button->gameObject().GetComponent<BaseButton>(), nullptr) << button->name();
   }
   EXPECT_EQ(buttons, 6);  // settings, close, three switches, rate
 }

@@ -52,29 +52,8 @@ class PopupUITest : public EventBusFixture {
       popup.SetActive(false);
     });
     Frames(1);
-    popup = FindInactive("Popup");
+    popup = scene().FindObject("Popup", true);
     log.Clear();
-  }
-
-  GameObject* FindInactive(const std::string& name) {
-    for (const auto& root : scene().roots()) {
-      if (GameObject* found = Find(*root, name)) {
-        return found;
-      }
-    }
-    return nullptr;
-  }
-
-  static GameObject* Find(GameObject& object, const std::string& name) {
-    if (object.name() == name) {
-      return &object;
-    }
-    for (const auto& child : object.children()) {
-      if (GameObject* found = Find(*child, name)) {
-        return found;
-      }
-    }
-    return nullptr;
   }
 
   void Ticks(int count) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -19,6 +23,15 @@ class Marker : public Component {
 };
 
 class OtherMarker : public Component {};
+
+// Runs a hook from its destroy step.
+class DestroyWatcher : public Component {
+ public:
+  std::function<void()> onDestroy;
+
+ protected:
+  void OnDestroy() override { onDestroy(); }
+};
 
 // Root "A" (Marker 1) with child "A1" (Marker 2, inactive) and grandchild "A1a" (Marker 3);
 // root "B" (Marker 4, inactive); root "C" (Marker 5) with child "C1" (Marker 6).
@@ -74,6 +87,62 @@ TEST_F(LookupTest, FindObjectSkipsInactiveObjects) {
   EXPECT_EQ(scene().FindObject("A1a"), nullptr);
   EXPECT_EQ(scene().FindObject("B"), nullptr);
   EXPECT_EQ(scene().FindObject("Nobody"), nullptr);
+}
+
+TEST_F(LookupTest, FindObjectIncludingInactiveFindsHiddenObjectsInHierarchyOrder) {
+  GameObject::Create("A1a");  // a second of that name, later in the hierarchy
+
+  EXPECT_EQ(scene().FindObject("A1a", true), a1a_);
+  EXPECT_EQ(scene().FindObject("B", true), b_);
+  EXPECT_EQ(scene().FindObject("Nobody", true), nullptr);
+}
+
+TEST_F(LookupTest, FindAllListsInHierarchyOrderAndIncludesInactiveOnlyWhenAsked) {
+  std::vector<int> ids;
+  for (const Marker* marker : scene().FindAll<Marker>()) {
+    ids.push_back(marker->id);
+  }
+  std::vector<int> all;
+  for (const Marker* marker : scene().FindAll<Marker>(true)) {
+    all.push_back(marker->id);
+  }
+
+  EXPECT_EQ(ids, (std::vector<int>{1, 5, 6}));
+  EXPECT_EQ(all, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(LookupTest, GetComponentsInChildrenFollowsTheSameRule) {
+  auto ids = [](const std::vector<Marker*>& markers) {
+    std::vector<int> out;
+    for (const Marker* marker : markers) {
+      out.push_back(marker->id);
+    }
+    return out;
+  };
+
+  EXPECT_EQ(ids(a_->GetComponentsInChildren<Marker>()), (std::vector<int>{1}));
+  EXPECT_EQ(ids(a_->GetComponentsInChildren<Marker>(true)), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(b_->GetComponentsInChildren<Marker>().empty());
+  EXPECT_EQ(ids(b_->GetComponentsInChildren<Marker>(true)), (std::vector<int>{4}));
+}
+
+TEST_F(LookupTest, AnObjectBeingDestroyedIsNoLongerInTheScene) {
+  std::vector<std::string> seenWhileDying;
+  c1_->AddComponent<DestroyWatcher>().onDestroy = [&] {
+    scene().Walk([&](GameObject& object) { seenWhileDying.push_back(object.name()); });
+  };
+
+  Object::DestroyImmediate(*c_);
+
+  EXPECT_EQ(seenWhileDying, (std::vector<std::string>{"A"}));
+}
+
+TEST_F(LookupTest, AnObjectWaitingForTheEndOfTheFrameIsStillInTheScene) {
+  Object::Destroy(*c_);
+
+  EXPECT_EQ(scene().FindObject("C1"), c1_);
+  Frames(1);
+  EXPECT_EQ(scene().FindObject("C1"), nullptr);
 }
 
 TEST_F(LookupTest, DestroyedObjectsAreNotFound) {
