@@ -66,18 +66,23 @@ DIFFICULTY_BLOCK = 50
 # levels run from the commonest words to the rarest.
 SCHEDULE = (
     (3, 2, 3, 12),
-    (4, 3, 6, 180),
-    (5, 3, 8, 300),
-    (6, 4, 9, 400),
-    (7, 4, 10, 400),
+    (4, 3, 6, 100),
+    (5, 3, 8, 400),
+    (6, 4, 9, 150),
+    (7, 4, 10, 60),
 )
+# The order in which the sizes take their letter sets once the opening
+# levels are chosen (3-letter wheels only open the game). Everyday words
+# may only come back so often, and big wheels spell many of them, so the
+# big wheels choose first and the 5-letter wheels take the room left.
+FILL_ORDER = (7, 6, 4, 5)
 
-# Everyday-list entries that are not words a player means: clipped or
-# apostrophe-less forms.
-NOT_EVERYDAY = set("hes mod doe ere dos thru tis twas ops thy thee".split())
+# List entries that are not words a player means (clipped, apostrophe-less,
+# archaic or informal forms): neither required nor used.
+NOT_EVERYDAY = set("hes mod doe ere dos thru tis twas ops thy thee wive gal gee".split())
 
-# Our own additions to the package's block list: words never used in a
-# level. A derived form of a blocked word is blocked as well.
+# Our own additions to the package's block list: offensive, vulgar,
+# informal or archaic words never used in a level. A derived form of a blocked word is blocked as well.
 BLOCKED = set(
     """
     dike gyp gypsy limey mick nip paddy idiot moron retard cretin
@@ -88,17 +93,17 @@ BLOCKED = set(
     filth naked stripper lust breast bosom bra buttock groin crotch womb
     sperm condom seduce fondle pervert hooker pimp hump dope stoned toke
     opium meth junkie booze drunk snort suicide torture behead lynch
-    massacre strangle maim crud runt
+    massacre strangle maim crud runt gay heroin
     """.split()
 )
-# Words no wheel may even spell (with the package's list): a player would
-# meet them whether or not the level holds them.
+# Slurs and the strongest words, which no wheel may even spell: a player
+# would meet them whether or not the level holds them. The milder blocked
+# words are only kept out of the levels.
 NEVER_SPELL = set(
     """
-    chink coon dago dyke fag gook honky jap kike kraut negro nigger paki
-    redskin spic squaw wetback wog wop nazi homo queer bitch bastard cunt
-    twat dick cock pussy shit turd whore slut porn rape ass arse tit tits
-    boob boobs sex sexy nude anus anal semen orgy horny
+    chink coon dago dyke fag faggot gook honky jap kike kraut negro nigger
+    nigga paki redskin spic squaw wetback wog wop nazi cunt twat cock pussy
+    shit fuck whore slut porn rape wank cum clit penis
     """.split()
 )
 
@@ -289,6 +294,173 @@ OWN_CLUES = {w: c for w, c in OWN_CLUES.items() if c and "'" not in w}
 # main sense spoils), with a plain gloss of the same sense. Forms of these
 # words build their clues on them.
 CORRECTIONS = {
+    "cools": "Becomes or makes colder",
+    "wets": "Makes damp",
+    "fined": "Charged a sum as a penalty",
+    "meant": "Past tense of: intend; signify",
+    "warms": "Heats gently",
+    "nastier": "More unpleasant",
+    "fining": "Charging a penalty",
+    "lock": "A fastening opened with a key",
+    "sock": "A cloth covering for the foot",
+    "fan": "A device that moves air to cool",
+    "fail": "Be unsuccessful",
+    "pop": "Burst with a small bang",
+    "mat": "A small rug by a door",
+    "liar": "A person who tells untruths",
+    "bug": "An insect; a fault in a program",
+    "duck": "A water bird with a flat bill; to dodge down",
+    "nab": "Catch; arrest",
+    "beta": "The second letter of the Greek alphabet",
+    "sigma": "The Greek letter S",
+    "ergo": "Therefore",
+    "mint": "A herb with fresh-tasting leaves",
+    "crude": "Raw and unrefined; rough",
+    "outer": "Further from the middle",
+    "sided": "Having faces or edges of a given kind",
+    "coded": "Written in a secret system",
+    "hence": "For this reason; from now",
+    "seldom": "Not often",
+    "print": "Put words or pictures on paper with a machine",
+    "prints": "Copies of pictures or photographs",
+    "reread": "Go through a text again",
+    "rereads": "Goes through a text again",
+    "slept": "Past tense of: rest with eyes closed at night",
+    "slower": "Less fast",
+    "aware": "Knowing; conscious of",
+    "eraser": "A rubber for removing pencil marks",
+    "worded": "Phrased in a given way",
+    "coined": "Invented a new term",
+    "loader": "A machine that lifts and fills",
+    "steady": "Firm; not shaking",
+    "kinds": "Sorts or types",
+    "rusty": "Corroded; out of practice",
+    "static": "Not moving or changing",
+    "coarse": "Rough in texture",
+    "handed": "Past tense of: pass over to someone",
+    "paged": "Called someone over a loudspeaker",
+    "dating": "Going out with someone; fixing the time of",
+    "fewer": "Not as many",
+    "larger": "Bigger",
+    "neatly": "In a tidy way",
+    "starter": "The first course of a meal",
+    "organs": "Body parts with special jobs; pipe instruments",
+    "priced": "Given a cost",
+    "undoes": "Reverses; unfastens",
+    "sooner": "Earlier",
+    "untrue": "False",
+    "act": "Do something; perform a part in a play",
+    "all": "Every one; the whole of",
+    "award": "A prize given for merit",
+    "bank": "A place that keeps and lends money",
+    "bill": "A statement of money owed",
+    "cold": "Low in temperature",
+    "cover": "Put something over",
+    "cross": "Go from one side to the other",
+    "cure": "Make healthy again",
+    "deep": "Extending far down",
+    "dirty": "Soiled; not clean",
+    "even": "Flat and level; divisible by two",
+    "except": "Apart from; but not",
+    "execute": "Carry out; perform",
+    "eye": "The organ of sight",
+    "file": "A folder of papers or data",
+    "mix": "Combine or blend together",
+    "old": "Having lived for a long time; not new",
+    "next": "Coming straight after",
+    "open": "Not shut; to unfasten",
+    "right": "Correct; the opposite of left",
+    "key": "A metal tool that opens a lock",
+    "land": "The solid ground of the earth",
+    "make": "Create or produce",
+    "mean": "Intend; signify",
+    "man": "An adult male person",
+    "pull": "Draw towards oneself with force",
+    "save": "Rescue from harm; keep for later",
+    "give": "Hand over; present as a gift",
+    "heavy": "Of great weight; hard to lift",
+    "hack": "Cut roughly; break into a computer",
+    "born": "Brought into life",
+    "lit": "Past tense of: set on fire; also switched on",
+    "banana": "A long curved fruit with yellow skin",
+    "bulb": "A glass lamp that gives electric light",
+    "amp": "A unit of electric current",
+    "arrival": "The act of coming to a place",
+    "beam": "A long thick piece of wood; a ray of light",
+    "bond": "A close link; a promise to pay",
+    "crush": "Press hard enough to break",
+    "dive": "Plunge head first into water",
+    "deed": "An action; something done",
+    "dummy": "A model of a human figure",
+    "galaxy": "A huge system of stars",
+    "glossy": "Shiny and smooth",
+    "hire": "Employ for wages",
+    "honor": "High respect; great esteem",
+    "hook": "A curved piece for hanging or catching things",
+    "hut": "A small simple house",
+    "jack": "A device for lifting a car",
+    "jury": "A group sworn to give a verdict in court",
+    "launch": "Send off; set going",
+    "lid": "A cover for a pot or box",
+    "doom": "Ruin; a terrible fate",
+    "chord": "Notes played together",
+    "gin": "Strong liquor flavored with juniper berries",
+    "jet": "A fast plane; a stream of liquid",
+    "arc": "A part of a curve; a curved line",
+    "calm": "Quiet and peaceful",
+    "cool": "Slightly cold",
+    "whale": "The largest sea mammal",
+    "trinity": "A group of three",
+    "trio": "A group of three performers",
+    "tidy": "Neat and in order",
+    "tab": "A bill in a restaurant; a small flap",
+    "slope": "A surface that slants up or down",
+    "soil": "The ground in which plants grow",
+    "mum": "Mother",
+    "mug": "A large cup with a handle",
+    "mole": "A small burrowing animal",
+    "nut": "A hard-shelled seed",
+    "nail": "A thin metal pin hammered into wood",
+    "salt": "White crystals used to season food",
+    "tack": "A short nail with a broad head",
+    "vinyl": "A tough plastic; records made of it",
+    "ward": "A room in a hospital",
+    "beehive": "A home built for a swarm of honey makers",
+    "avenue": "A wide street",
+    "buffet": "A meal where guests serve themselves",
+    "bask": "Lie in warm sunshine",
+    "boycott": "Refuse to buy or use, in protest",
+    "fig": "A sweet soft fruit",
+    "scour": "Scrub hard to clean",
+    "scours": "Scrubs hard to clean",
+    "mop": "A sponge on a stick for cleaning floors",
+    "hood": "A covering for the head",
+    "flock": "A group of sheep or birds",
+    "germ": "A tiny organism that causes disease",
+    "gem": "A precious stone",
+    "gull": "A seabird",
+    "crow": "A large black bird",
+    "pepper": "A hot spice; a vegetable",
+    "sap": "The fluid that flows in a plant",
+    "lace": "A delicate open fabric; a cord for tying shoes",
+    "knot": "A fastening made by tying",
+    "yoke": "A wooden bar joining two oxen",
+    "pique": "Irritation; wounded pride",
+    "gouge": "Scoop out; dig out",
+    "redeem": "Buy back; make up for",
+    "sire": "The father of an animal",
+    "sulky": "Moody and resentful",
+    "outfit": "A set of clothes",
+    "reek": "Smell strongly and badly",
+    "clap": "Strike the hands together",
+    "ply": "A layer of wood or yarn",
+    "mesh": "A net of wires or threads",
+    "gush": "Flow out in a rush",
+    "snug": "Warm and cosy",
+    "poise": "Calm confidence; balance",
+    "pony": "A small horse",
+    "thump": "Hit with a dull heavy blow",
+    "stout": "Rather fat; strong and thick",
     "tea": "A hot drink made from dried leaves",
     "tin": "A soft silvery metal; a can for food",
     "rid": "Make free of something unwanted",
@@ -440,7 +612,7 @@ SKIPPED_USAGE = (
 SKIPPED_GLOSS = re.compile(
     r"\b(informal|slang|vulgar|offensive|obscene|archaic|dated|old-fashioned|"
     r"obsolete|derogatory|disparaging|contemptuous|ethnic slur|British|"
-    r"Scottish|chiefly|Latin|Greek letter|Hebrew letter|letter of the alphabet)\b",
+    r"Scottish|chiefly|Latin|alphabet|euphemisms?)\b",
     re.IGNORECASE,
 )
 # Glosses (or gloss clauses) that only describe grammar.
@@ -464,6 +636,9 @@ UNFIT_GLOSS = re.compile(
 # A sense below this share of the word's most used sense is not what a
 # player means; words without usage data only use their first senses.
 MAIN_SENSE_SHARE = 0.25
+# A word that comes back in another level may show another sense, but only
+# one nearly as used as the first.
+ALTERNATIVE_SHARE = 0.5
 UNTAGGED_SENSES = 2
 
 # Prefixes and suffixes stripped to find a word's root. (ending, what
@@ -495,12 +670,23 @@ CLAUSE_BREAKS = (
     r" (?:and|or) ",
 )
 MIN_CLAUSE = 20
+# Gloss clauses that note usage or only qualify the clause before them.
 USAGE_NOTE = re.compile(
     r"^(?:(?:often|usually|sometimes|especially|chiefly|mainly|formerly|now) )?"
     r"(?:used|primarily)\b|^extended meanings?\b|^in a manner\b|"
-    r"^with reference to\b",
+    r"^with reference to\b|^(?:especially|e\.g\.|not|also|or|and|as|usually|often)\b",
     re.IGNORECASE,
 )
+# A later clause of a gloss that starts so only qualifies the first one
+# ('either spatial or metaphorical', 'occurs in many breeds').
+QUALIFIER = re.compile(
+    r"^(?:either|neither|both|in|of|for|with|by|from|at|on|than|occurs?|found|"
+    r"native|sometimes|especially|typically|usually|often|etc)\b",
+    re.IGNORECASE,
+)
+# A gloss that opens on a note of how the word is used ('(often followed by
+# of) a large number') is a sense of a set phrase, not of the word alone.
+PHRASE_SENSE = re.compile(r"^\((?:often|usually|sometimes|always)? ?(?:followed|preceded|used)\b", re.IGNORECASE)
 
 Sense = namedtuple("Sense", "count order pos gloss")
 
@@ -538,21 +724,20 @@ def everyday_words(scowl):
 
 
 def load_blocklist(required):
-    """The package's block list (its single words) joined with ours: the
-    words never used, the words no wheel may spell, and whether the
-    package was found."""
+    """The words never used: the package's block list (its single words)
+    joined with ours; and whether the package was found."""
     for directory in BLOCKLIST_DIRS:
         path = os.path.join(directory, "en.json") if directory else ""
         if path and os.path.exists(path):
             with open(path, encoding="utf-8") as handle:
                 package = {w for w in json.load(handle) if re.fullmatch(r"[a-z]+", w)}
-            return BLOCKED | NEVER_SPELL | package, NEVER_SPELL | package, True
+            return BLOCKED | NEVER_SPELL | package, True
     if required:
         sys.exit(
             "block list missing: npm install --no-save --prefix /tmp/wordwheel-words %s@%s"
             % (BLOCKLIST_PACKAGE, BLOCKLIST_VERSION)
         )
-    return BLOCKED | NEVER_SPELL, set(NEVER_SPELL), False
+    return BLOCKED | NEVER_SPELL, False
 
 
 class WordNet:
@@ -725,6 +910,8 @@ def splits_a_phrase(clause, tail):
     rest = tail.split()[1:]
     if clause.endswith("ing") or len(rest) < 2:
         return True
+    if re.search(r"(?:al|ent|ant|ive|ous|ic|ary|ful|less|ent)$", head[-1]):
+        return True  # an adjective still waiting for its noun ('tropical and')
     if "," in clause and len(clause.rsplit(",", 1)[1].split()) <= 2:
         return True
     if "between" in head[-6:]:
@@ -752,10 +939,12 @@ def cut_to_clause(text, limit):
 def meaning_clauses(gloss):
     """The gloss's clauses that state a meaning, without examples, usage
     notes or grammar."""
-    for clause in gloss.split(";"):
+    for index, clause in enumerate(gloss.split(";")):
         clause = clause.strip()
         if not clause or clause.startswith('"'):
             return
+        if index and QUALIFIER.match(clause):
+            continue
         clause = clause.split('"')[0]
         clause = re.sub(r"\s*\([^()]*\)", "", clause)
         clause = re.sub(r"\s*,? etc\.?$", "", clause)
@@ -788,7 +977,7 @@ def capital(text):
 # How a form's clue is built from a gloss of its base: (prefix, how the
 # gloss joins it).
 PARTICIPLE = re.compile(r"(?:en|wn)$")
-PARTICIPLES = set("done gone seen born borne worn torn sworn shorn been".split())
+PARTICIPLES = set("done gone seen born borne worn torn sworn shorn been lain".split())
 
 
 def form_clue(kind, gloss):
@@ -840,37 +1029,55 @@ def analyses(word, wordnet, common):
             for pos, kind in kinds:
                 candidates.append((base, pos, kind))
     for base, pos, kind in candidates:
-        if base == word or len(base) < 2 or common.get(base, 99) > COMMON_SIZE:
+        if base == word or len(base) < 3 or common.get(base, 99) > COMMON_SIZE:
             continue
+        if kind in ("more", "most") and word in wordnet.senses:
+            continue  # 'fiver' is no comparative of 'five'
         if pos not in wordnet.senses.get(base, {}):
             continue
         if kind is None:
             kind = {"n": "plural", "a": "more", "r": "more"}.get(pos)
             if pos == "v":
                 kind = "participle" if word in PARTICIPLES or PARTICIPLE.search(word) else "past"
+                kind = "ing" if word.endswith("ing") else kind
             if pos in "ar" and word.endswith("st"):
                 kind = "most"
         found.add((kind, base, pos))
     return sorted(found)
 
 
+def correction_pos(clue, wordnet):
+    """The part of speech a clue of our own reads as: a noun phrase starts
+    with an article, a verb phrase with a verb; anything else is neither."""
+    first = clue.split()[0].strip(",;:").lower()
+    if first in ("a", "an", "the", "one", "any", "some"):
+        return "n"
+    return "v" if "v" in wordnet.senses.get(first, {}) else None
+
+
 def clue_candidates(word, wordnet, common, morphology):
     """The word's clues, the sense a player thinks of first at the front:
     its own senses and those of the words it is a form of, ranked by usage
     counts across parts of speech. Later entries are only main senses too."""
-    if word in OWN_CLUES:
-        return [OWN_CLUES[word]]
-    own = [CORRECTIONS[word]] if word in CORRECTIONS else []
+    own = OWN_CLUES.get(word) or CORRECTIONS.get(word)
+    if own:
+        if morphology.gives_away(word, own):
+            sys.exit("the clue of our own for %s is built on its word: %s" % (word, own))
+        return [own]
     senses = []
     for count, pos, number, gloss, labelled in wordnet.senses_of(word):
         senses.append((count, number, pos, gloss, labelled, None))
     for kind, base, pos in analyses(word, wordnet, common):
         for count, p, number, gloss, labelled in wordnet.senses_of(base, pos):
-            if base in CORRECTIONS and number == 1:
-                gloss = CORRECTIONS[base][0].lower() + CORRECTIONS[base][1:]
+            if base in CORRECTIONS and correction_pos(CORRECTIONS[base], wordnet) == p:
+                # A corrected word's forms of the correction's part of speech
+                # build on the correction alone.
+                if number != 1:
+                    continue
+                count, gloss = sys.maxsize, CORRECTIONS[base][0].lower() + CORRECTIONS[base][1:]
             senses.append((count, number, p, gloss, labelled, kind))
     if not senses:
-        return own
+        return []
     pos_weight = Counter()
     for count, _, pos, _, _, _ in senses:
         pos_weight[pos] += count
@@ -882,17 +1089,23 @@ def clue_candidates(word, wordnet, common, morphology):
             continue
         if most and count < most * MAIN_SENSE_SHARE and not count:
             break
-        if labelled or SKIPPED_GLOSS.search(gloss) or UNFIT_GLOSS.search(gloss):
+        if labelled or SKIPPED_GLOSS.search(gloss) or UNFIT_GLOSS.search(gloss) or PHRASE_SENSE.match(gloss):
             continue
         limit = MAX_DEFINITION - (len(form_clue(kind, "x")) - 1 if kind else 0)
-        for text in clean_glosses(gloss, limit):
+        # A noun gloss's later clauses add detail ('has a cannon'); those of
+        # verbs and adjectives are often plain synonyms ('be victorious').
+        texts = list(clean_glosses(gloss, limit))
+        for text in texts[:1] if pos == "n" else texts:
             text = capital(form_clue(kind, text)) if kind else capital(text)
             if morphology.gives_away(word, text) or text in main + fallback:
                 continue
-            (main if count >= most * MAIN_SENSE_SHARE else fallback).append(text)
+            if count < most * MAIN_SENSE_SHARE:
+                fallback.append(text)
+            elif not main or (count and count >= most * ALTERNATIVE_SHARE):
+                main.append(text)
     # A less used sense only stands in when no main sense makes a clue.
     clues = main or fallback[:1]
-    return own + [c for c in clues if c not in own]
+    return clues
 
 
 INSULT = re.compile(
@@ -912,7 +1125,7 @@ def is_insult(word, wordnet):
 
 
 # Endings that make a derived form of a blocked word (DAMNED of DAMN).
-BLOCKED_ENDINGS = ("s", "es", "ed", "d", "ing", "er", "ers", "est", "y", "ish", "ness", "ly", "ful")
+BLOCKED_ENDINGS = ("s", "es", "ed", "d", "ing", "y", "ish", "ness", "ly", "ful")
 
 
 def blocked(word, block, morphology):
@@ -1054,7 +1267,7 @@ class Candidate:
 class Builder:
     """Picks and fills levels, counting why each letter set was not used."""
 
-    def __init__(self, vocabulary, scowl, never_spell, morphology):
+    def __init__(self, vocabulary, scowl, morphology):
         self.vocabulary = vocabulary
         self.scowl = scowl
         self.morphology = morphology
@@ -1068,7 +1281,7 @@ class Builder:
         self.by_length = defaultdict(list)
         for word in sorted(usable, key=Word.rank):
             self.by_length[len(word.text)].append(word)
-        self.never_spell = Speller(w for w in never_spell if MIN_LENGTH <= len(w) <= 7)
+        self.never_spell = Speller(w for w in NEVER_SPELL if MIN_LENGTH <= len(w) <= 7)
         self.everyday = Speller(everyday_words(scowl))
         self.usable = Speller(w.text for w in usable if not w.everyday and w.clues)
 
@@ -1113,9 +1326,8 @@ class Builder:
         if self.shared_too_much(words):
             return "shares more than two words with another level"
         full = [w for w in words if len(w.text) == letter_count]
-        extras = sorted(candidate.optional, key=lambda w: (self.uses[w.text], w.rank()))
-        if easy:
-            extras = [w for w in extras if w.size <= EVERYDAY_SIZE]
+        # The opening levels hold only everyday words.
+        extras = [] if easy else sorted(candidate.optional, key=lambda w: (self.uses[w.text], w.rank()))
         if not full:
             whole = [w for w in extras if len(w.text) == letter_count]
             if not whole:
@@ -1159,29 +1371,35 @@ class Builder:
         return chosen
 
     def build(self, rng):
-        """Every stretch of the schedule: the easiest sets open the game,
-        then the sets that use up the fewest everyday words are taken (so
-        more levels fit the limit on uses), and the stretch is played from
-        its commonest words to its rarest."""
-        for letter_count, min_words, max_words, most in SCHEDULE:
-            candidates = self.candidates(letter_count, min_words)
-            demand = Counter(w.text for c in candidates for w in c.forced)
-            pending = list(candidates)
-            stretch = []
-            # The opening levels first, easiest first, from sets of size-10 words.
-            while len(self.picked) < EASY_LEVELS and pending:
-                candidate = pending.pop(0)
-                if not candidate.forced or any(w.size > 10 for w in candidate.forced):
-                    continue
-                self.try_level(candidate, letter_count, min_words, max_words, True, stretch)
+        """The easiest sets open the game; then each wheel size, in
+        FILL_ORDER, takes the sets that use up the fewest everyday words (so
+        more levels fit the limit on uses). Each stretch is played from its
+        commonest words to its rarest."""
+        stretches = {}
+        candidates = {}
+        for letter_count, min_words, max_words, _ in SCHEDULE:
+            candidates[letter_count] = self.candidates(letter_count, min_words)
+            stretches[letter_count] = []
+            for candidate in list(candidates[letter_count]):
+                if len(self.picked) == EASY_LEVELS:
+                    break
+                if candidate.forced and all(w.size <= 10 for w in candidate.forced):
+                    candidates[letter_count].remove(candidate)
+                    self.try_level(candidate, letter_count, min_words, max_words, True, stretches[letter_count])
+        for letter_count, min_words, max_words, most in sorted(
+            (s for s in SCHEDULE if s[0] in FILL_ORDER), key=lambda s: FILL_ORDER.index(s[0])
+        ):
+            pending = candidates[letter_count]
+            demand = Counter(w.text for c in pending for w in c.forced)
             pending.sort(key=lambda c: (len(c.forced), sum(demand[w.text] for w in c.forced), c.key))
+            stretch = stretches[letter_count]
             for candidate in pending:
-                if len(stretch) == most or len(self.picked) == MAX_LEVELS:
+                if len(stretch) >= most or len(self.picked) == MAX_LEVELS:
                     self.removed["not needed"] += 1
                     continue
                 self.try_level(candidate, letter_count, min_words, max_words, False, stretch)
-            stretch.sort(key=level_difficulty)
-            self.levels.extend(stretch)
+        for letter_count, _, _, _ in SCHEDULE:
+            self.levels.extend(sorted(stretches[letter_count], key=level_difficulty))
         return [self.entry(position, level, rng) for position, level in enumerate(self.levels)]
 
     def try_level(self, candidate, letter_count, min_words, max_words, easy, stretch):
@@ -1236,11 +1454,10 @@ def write_levels(levels, path):
 class Checker:
     """Every rule of the level file, on the written file."""
 
-    def __init__(self, scowl, block, never_spell, morphology):
+    def __init__(self, scowl, block, morphology):
         self.scowl = scowl
         self.everyday = everyday_words(scowl)
         self.block = block
-        self.never_spell = never_spell
         self.morphology = morphology
         self.problems = []
 
@@ -1314,7 +1531,7 @@ class Checker:
             )
             if missing:
                 self.fail(where, "refuses everyday words %s" % ", ".join(missing).upper())
-        offensive = sorted(b for b in self.never_spell if 3 <= len(b) <= len(letters) and spells(wheel, b))
+        offensive = sorted(b for b in NEVER_SPELL if 3 <= len(b) <= len(letters) and spells(wheel, b))
         if offensive:
             self.fail(where, "the wheel spells offensive words %s" % ", ".join(offensive).upper())
         return lower
@@ -1390,12 +1607,12 @@ class Checker:
 
 def check(path):
     scowl = load_scowl(required=False)
-    block, never_spell, complete = load_blocklist(required=False)
+    block, complete = load_blocklist(required=False)
     wordnet = WordNet(WORDNET_DIR, required=False)
     morphology = Morphology({w for w, s in scowl.items() if s <= KNOWN_SIZE}, wordnet if wordnet.present else None)
     with open(path, "rb") as handle:
         raw = handle.read()
-    checker = Checker(scowl, block, never_spell, morphology)
+    checker = Checker(scowl, block, morphology)
     try:
         data = json.loads(raw.decode("ascii"))
     except (UnicodeDecodeError, ValueError) as error:
@@ -1425,11 +1642,11 @@ def check(path):
 
 def generate(path):
     scowl = load_scowl()
-    block, never_spell, _ = load_blocklist(required=True)
+    block, _ = load_blocklist(required=True)
     wordnet = WordNet(WORDNET_DIR)
     morphology = Morphology({w for w, s in scowl.items() if s <= KNOWN_SIZE}, wordnet)
     vocabulary = build_vocabulary(scowl, wordnet, block, morphology)
-    builder = Builder(vocabulary, scowl, never_spell, morphology)
+    builder = Builder(vocabulary, scowl, morphology)
     levels = builder.build(random.Random(SEED))
     write_levels(levels, path)
     print("wrote %d levels to %s" % (len(levels), path))
