@@ -27,12 +27,18 @@ class HintController : public engine::Component {
   // The definition of the first word of the current level not in the found list, which it
   // remembers as the hinted word; nothing when there is none.
   [[nodiscard]] std::optional<std::string> GetNextHint();
+  // Whether the current level has a word not found yet, which a hint would offer; it
+  // remembers nothing.
+  [[nodiscard]] bool HasHint() const;
   // Hides the box when `word` is the hinted word (an exact comparison).
   void CheckHintCompleted(const std::string& word);
   // Hides the box.
   void TurnOffHint();
 
  private:
+  // The first word of the current level not in the found list, or nullptr.
+  [[nodiscard]] const WordData* NextUnfound() const;
+
   // The word whose definition the box was given last; kept across levels.
   std::string lastHint;
 };
