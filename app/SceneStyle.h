@@ -16,6 +16,14 @@ constexpr Color kDivider = Color::Hex(0xE1E5EF);
 constexpr Color kGold = Color::Hex(0xFFC83D);
 constexpr Color kRate = Color::Hex(0xF5A623);
 constexpr Color kLetterInk = Color::Hex(0x3B2A7A);
+// Buttons that take the player on (Play, Next, Resume), under white text.
+constexpr Color kGo = Color::Hex(0x1E8449);
+// The ribbon of a won level.
+constexpr Color kRibbon = Color::Hex(0xC8306A);
+// The pills behind the labels over the skins: dark enough for white text over any skin.
+constexpr Color kPill = Color::Hex(0x140F33, 0.78f);
+// A dimmed screen behind a popup, which takes the clicks meant for what lies beneath.
+constexpr Color kDim = Color::Black().WithAlpha(0.6f);
 // Over the sky: captions that say less than a title.
 constexpr Color kFaintText = Color::White().WithAlpha(0.75f);
 // A round button drawn as a light veil over what lies beneath.
@@ -31,6 +39,8 @@ constexpr float kLoadingTitleFont = 120.0f;
 constexpr float kLetterFont = 88.0f;
 constexpr float kDialogTitleFont = 76.0f;
 constexpr float kBodyFont = 60.0f;
+// The labels of the top bar.
+constexpr float kBarFont = 56.0f;
 constexpr float kCaptionFont = 46.0f;
 constexpr float kSmallFont = 44.0f;
 
