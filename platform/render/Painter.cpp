@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// Pixels by which corners may miss the grid's lines and the quad still count as upright.
+constexpr float kOnGrid = 0.01f;
 
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -241,17 +243,53 @@ void Painter::DrawQuad(const Quad& world, Color color) {
 }
 
 void Painter::DrawSprite(const Quad& world, const Sprite& sprite, Color color) {
-  DrawTexture(world, sprite ? sprite.Texture(renderer_) : nullptr, {}, color);
+  DrawTexture(world, sprite ? sprite.Texture(renderer_) : nullptr, {}, color, sprite.opaque());
 }
 
-void Painter::DrawTexture(const Quad& world, SDL_Texture* texture, Rect source, Color color) {
-  const auto vertices = QuadVertices(world, texture, source, color);
-  Submit(vertices, true, texture, kQuadIndices);
+void Painter::DrawTexture(const Quad& world, SDL_Texture* texture, Rect source, Color color,
+                          bool opaque) {
+  const Quad pixels{WorldToPixel(world[0]), WorldToPixel(world[1]), WorldToPixel(world[2]),
+                    WorldToPixel(world[3])};
+  if (CopyIfUpright(pixels, texture, source, color, opaque)) {
+    return;
+  }
+  const auto vertices = QuadVertices(pixels, texture, source, color);
+  Submit(vertices, false, texture, kQuadIndices);
 }
 
 void Painter::DrawPixelTexture(const Quad& pixels, SDL_Texture* texture, Rect source, Color color) {
+  if (CopyIfUpright(pixels, texture, source, color, false)) {
+    return;
+  }
   const auto vertices = QuadVertices(pixels, texture, source, color);
   Submit(vertices, false, texture, kQuadIndices);
+}
+
+bool Painter::CopyIfUpright(const Quad& pixels, SDL_Texture* texture, Rect source, Color color,
+                            bool opaque) {
+  if (renderer_ == nullptr || texture == nullptr) {
+    return false;
+  }
+  // Pixel rows run downwards: the picture's lower edge has the larger y.
+  const bool upright = std::abs(pixels[0].y - pixels[1].y) < kOnGrid &&
+                       std::abs(pixels[2].y - pixels[3].y) < kOnGrid &&
+                       std::abs(pixels[0].x - pixels[3].x) < kOnGrid &&
+                       std::abs(pixels[1].x - pixels[2].x) < kOnGrid && pixels[1].x > pixels[0].x &&
+                       pixels[0].y > pixels[3].y;
+  if (!upright) {
+    return false;
+  }
+  // The pixels whose centres the quad covers, as the triangles would fill them.
+  const float left = std::ceil(pixels[0].x - 0.5f);
+  const float right = std::ceil(pixels[1].x - 0.5f);
+  const float top = std::ceil(pixels[3].y - 0.5f);
+  const float bottom = std::ceil(pixels[0].y - 0.5f);
+  if (right > left && bottom > top) {
+    const bool blends = !opaque || color.a < 1.0f;
+    DrawPixelImage(texture, source, {left, top, right - left, bottom - top}, color,
+                   blends ? Blend::Alpha : Blend::Replace);
+  }
+  return true;
 }
 
 void Painter::DrawTriangles(std::span<const PaintVertex> world, SDL_Texture* texture) {
@@ -272,11 +310,15 @@ void Painter::DrawPixelImage(SDL_Texture* texture, Rect source, Rect pixels, Col
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_SetTextureBlendMode(texture, ToSdl(blend));
-  const SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
-                      static_cast<int>(source.width), static_cast<int>(source.height)};
+  const SDL_Rect from{
+      static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+      static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
   const SDL_FRect to{pixels.x, pixels.y, pixels.width, pixels.height};
   const bool whole = source.width <= 0.0f || source.height <= 0.0f;
   SDL_RenderCopyF(renderer_, texture, whole ? nullptr : &from, &to);
+  // The texture's tint and blending are its own state: left plain for whoever draws it next.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   trianglesDrawn_ += 2;
 }
 

@@ -41,6 +41,12 @@ enum class Blend {
 // and upright pictures through SDL's copy, blending by alpha unless told otherwise; colours
 // multiply the texture, and a colour's alpha fades it.
 //
+// A textured quad that lands upright and unmirrored on the target's pixel grid is a picture
+// stretched over a rectangle: it goes through the copy, which every renderer does fast and
+// filters by the texture's scale mode (as a GPU filters the triangles), tinted only when its
+// colour is not white and blended only when something of it is see-through. Turned and
+// mirrored quads, fills and fans keep the triangles.
+//
 // Two spaces are used:
 //   world  - world units, y up, the camera's view centre in the middle of the target;
 //   pixels - the render target's pixels, origin at the top-left corner, y down (SDL's).
@@ -69,8 +75,10 @@ class Painter {
   void DrawSprite(const Quad& world, const Sprite& sprite, Color color);
   // A texture region on a world-space quad. `source` is in texture pixels with its x and y
   // at the region's top-left corner (as SDL counts texture pixels); a zero-sized source
-  // takes the whole texture. A null texture draws an untextured quad.
-  void DrawTexture(const Quad& world, SDL_Texture* texture, Rect source, Color color);
+  // takes the whole texture. A null texture draws an untextured quad. An `opaque` texture
+  // has no see-through texel: with an opaque colour it is written without blending.
+  void DrawTexture(const Quad& world, SDL_Texture* texture, Rect source, Color color,
+                   bool opaque = false);
   // The same with the corners given in target pixels.
   void DrawPixelTexture(const Quad& pixels, SDL_Texture* texture, Rect source, Color color);
 
@@ -101,6 +109,10 @@ class Painter {
   [[nodiscard]] int trianglesDrawn() const { return trianglesDrawn_; }
 
  private:
+  // Copies the texture region onto the quad (target pixels) when the quad is an upright,
+  // unmirrored rectangle; false, drawing nothing, otherwise.
+  bool CopyIfUpright(const Quad& pixels, SDL_Texture* texture, Rect source, Color color,
+                     bool opaque);
   std::array<PaintVertex, 4> QuadVertices(const Quad& corners, SDL_Texture* texture, Rect source,
                                           Color color) const;
   void Submit(std::span<const PaintVertex> vertices, bool inWorld, SDL_Texture* texture,

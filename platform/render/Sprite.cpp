@@ -16,6 +16,7 @@ struct SpritePicture {
   float pixelsPerUnit = 100.0f;
   Vector2 pivot;
   SDL_Surface* surface = nullptr;
+  bool opaque = false;
   // The texture belongs to one renderer; the generation tells whether that renderer lives.
   SDL_Texture* texture = nullptr;
   SDL_Renderer* owner = nullptr;
@@ -39,6 +40,19 @@ const std::string kNoPath;
 std::map<std::string, std::shared_ptr<SpritePicture>>& Cache() {
   static std::map<std::string, std::shared_ptr<SpritePicture>> cache;
   return cache;
+}
+
+// Whether an RGBA32 surface has no see-through pixel.
+bool AllOpaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+    for (int x = 0; x < surface.w; ++x) {
+      if (row[x * 4 + 3] != 255) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 std::string CacheKey(const std::string& path, float pixelsPerUnit, Vector2 pivot) {
@@ -71,6 +85,7 @@ Sprite Sprite::Load(const std::string& path, float pixelsPerUnit, Vector2 pivot)
   picture->pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
   picture->pivot = pivot;
   picture->surface = converted;
+  picture->opaque = AllOpaque(*converted);
   cache[key] = picture;
   return Sprite(std::move(picture));
 }
@@ -94,6 +109,10 @@ Vector2 Sprite::pivot() const {
 
 Vector2 Sprite::size() const {
   return Vector2{static_cast<float>(width()), static_cast<float>(height())} / pixelsPerUnit();
+}
+
+bool Sprite::opaque() const {
+  return data_ && data_->opaque;
 }
 
 const std::string& Sprite::path() const {

@@ -42,6 +42,8 @@ class Sprite {
   [[nodiscard]] Vector2 pivot() const;
   // The picture's size in world units at scale 1.
   [[nodiscard]] Vector2 size() const;
+  // Whether every pixel is fully opaque, so that it can be drawn without blending.
+  [[nodiscard]] bool opaque() const;
   // The file it came from.
   [[nodiscard]] const std::string& path() const;
 

@@ -81,7 +81,7 @@ void Image::DrawPart(Painter& painter, Rect local, Rect source, Color color) {
   const float h = static_cast<float>(sprite.height());
   const Rect pixels{source.x * w, (1.0f - source.y - source.height) * h, source.width * w,
                     source.height * h};
-  painter.DrawTexture(corners, texture, pixels, color);
+  painter.DrawTexture(corners, texture, pixels, color, sprite.opaque());
 }
 
 void Image::DrawLinearFill(Painter& painter, Rect area, Color color) {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,96 @@ TEST_F(PainterTest, StretchedPicturesAreFilteredAndBlendedAsAsked) {
   EXPECT_EQ(PixelAt(30, 10), (Rgb{255, 0, 0}));  // its colour kept, the frame's blue gone
   EXPECT_EQ(graphics().lastTriangleCount(), 6);
   SDL_DestroyTexture(texture);
+}
+
+// The block's corners on the target's pixels at its own size (200 x 100 pixels), centred.
+constexpr float kUnitsPerPixel = 1.0f / 120.0f;
+const Quad kBlockAtOwnSize{Vector2{-100, -50} * kUnitsPerPixel, Vector2{100, -50} * kUnitsPerPixel,
+                           Vector2{100, 50} * kUnitsPerPixel, Vector2{-100, 50} * kUnitsPerPixel};
+
+// The same quad as triangles, which always take the geometry path.
+std::vector<engine::PaintVertex> AsTriangles(const Quad& q, Color color) {
+  const engine::PaintVertex ll{q[0], color, {0, 1}};
+  const engine::PaintVertex lr{q[1], color, {1, 1}};
+  const engine::PaintVertex ur{q[2], color, {1, 0}};
+  const engine::PaintVertex ul{q[3], color, {0, 0}};
+  return {ll, lr, ur, ll, ur, ul};
+}
+
+class PainterPathTest : public PainterTest, public ::testing::WithParamInterface<Color> {
+ protected:
+  // The pixels of the block's box (and a pixel around it) in the frame just drawn.
+  std::vector<Uint32> BlockPixels() {
+    std::vector<Uint32> pixels(202 * 102);
+    SDL_Rect box{270 - 101, 480 - 51, 202, 102};
+    SDL_RenderReadPixels(window().renderer(), &box, SDL_PIXELFORMAT_RGBA32, pixels.data(), 202 * 4);
+    return pixels;
+  }
+};
+
+TEST_P(PainterPathTest, TheCopyAndTheTrianglesDrawAnUprightPictureAlike) {
+  const Color color = GetParam();
+  const Sprite block = Sprite::Load(kBlock);
+  camera->SetBackgroundColor(Color::Hex(0x208040));
+  auto& probe = Probe([&](Painter& p) { p.DrawSprite(kBlockAtOwnSize, block, color); });
+  ASSERT_TRUE(graphics().DrawFrame());
+  const std::vector<Uint32> copied = BlockPixels();
+  probe.paint = [&](Painter& p) {
+    p.DrawTriangles(AsTriangles(kBlockAtOwnSize, color), block.Texture(p.renderer()));
+  };
+  ASSERT_TRUE(graphics().DrawFrame());
+  const std::vector<Uint32> triangles = BlockPixels();
+  // The software renderer's triangles sample half a texel to the left of the copy: inside the
+  // picture a pixel may match its right-hand neighbour instead, so the seam between red and
+  // blue moves by one pixel. The edges match exactly.
+  const auto difference = [](Uint32 a, Uint32 b) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                       static_cast<int>((b >> shift) & 0xFF)));
+    }
+    return worst;
+  };
+  int worst = 0;
+  for (size_t i = 0; i < copied.size(); ++i) {
+    int best = difference(copied[i], triangles[i]);
+    if (i % 202 > 1 && i % 202 < 200) {
+      best = std::min(best, difference(copied[i], triangles[i + 1]));
+    }
+    worst = std::max(worst, best);
+  }
+  EXPECT_LE(worst, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, PainterPathTest,
+                         ::testing::Values(Color::White(), Color{1, 0.5f, 0.25f, 1},
+                                           Color{1, 1, 1, 0.5f}, Color{0.2f, 1, 0.6f, 0.3f}));
+
+TEST_F(PainterTest, StretchedPicturesAreFilteredUprightOrMirrored) {
+  const Sprite block = Sprite::Load(kBlock);
+  EXPECT_TRUE(block.opaque());
+  EXPECT_FALSE(Sprite::Load(WORDWHEEL_ASSETS_DIR "/Sprites/circle.png").opaque());
+  // Twice its size: 400 x 200 pixels, the seam between red and blue at x = 270.
+  const Quad upright{Vector2{-200, -100} * kUnitsPerPixel, Vector2{200, -100} * kUnitsPerPixel,
+                     Vector2{200, 100} * kUnitsPerPixel, Vector2{-200, 100} * kUnitsPerPixel};
+  const Quad mirrored{upright[1], upright[0], upright[3], upright[2]};
+  auto mixedAtSeam = [this] {
+    int mixed = 0;
+    for (int x = 265; x < 275; ++x) {
+      const Rgb c = PixelAt(x, 480);
+      mixed += c.r > 10 && c.b > 10 ? 1 : 0;
+    }
+    return mixed;
+  };
+  auto& probe = Probe([&](Painter& p) { p.DrawSprite(upright, block, Color::White()); });
+  ASSERT_TRUE(graphics().DrawFrame());
+  EXPECT_EQ(mixedAtSeam(), 2);
+  EXPECT_EQ(PixelAt(270 - 100, 480), (Rgb{255, 0, 0}));
+  // Mirrored, it goes through the triangles, which a copy cannot mirror.
+  probe.paint = [&](Painter& p) { p.DrawSprite(mirrored, block, Color::White()); };
+  ASSERT_TRUE(graphics().DrawFrame());
+  EXPECT_EQ(mixedAtSeam(), 2);
+  EXPECT_EQ(PixelAt(270 - 100, 480), (Rgb{0, 0, 255}));
 }
 
 TEST_F(PainterTest, NothingIsDrawnWithoutAWindow) {
