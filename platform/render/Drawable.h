@@ -21,6 +21,9 @@ class Drawable {
   [[nodiscard]] virtual int drawOrder() const { return 0; }
   // Whether it draws everything under its object itself.
   [[nodiscard]] virtual bool drawsSubtree() const { return false; }
+  // Whether what it draws this frame hides every pixel of the painter's target with an
+  // opaque picture, so that nothing before it needs drawing.
+  [[nodiscard]] virtual bool CoversTarget(const Painter& /*painter*/) { return false; }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/render/Graphics.h"
 
+#include <vector>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -43,16 +45,22 @@ bool Graphics::DrawFrame() {
     return true;
   }
   Painter painter(renderer, camera->transform().position().xy(), camera->orthographicSize());
-  painter.Clear(camera->backgroundColor());
-  DrawScene(painter);
+  const std::vector<Drawable*> drawables = DrawOrder::Collect(Engine::Current().ActiveScene());
+  // What lies under an opaque picture over the whole frame would only be painted over.
+  size_t first = drawables.size();
+  while (first > 0 && !drawables[first - 1]->CoversTarget(painter)) {
+    --first;
+  }
+  if (first == 0) {
+    painter.Clear(camera->backgroundColor());
+  } else {
+    --first;
+  }
+  for (size_t i = first; i < drawables.size(); ++i) {
+    drawables[i]->Draw(painter);
+  }
   lastTriangleCount_ = painter.trianglesDrawn();
   return true;
-}
-
-void Graphics::DrawScene(Painter& painter) {
-  for (Drawable* drawable : DrawOrder::Collect(Engine::Current().ActiveScene())) {
-    drawable->Draw(painter);
-  }
 }
 
 bool Graphics::SaveFramePng(const std::string& path) {

@@ -8,11 +8,10 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class Painter;
-
 // Draws each frame into the Window's renderer: clears with the main camera's background
 // colour, draws the drawables (sprite and line renderers, world labels, UI canvases) in their
-// one drawing order, and presents. Without an open window it draws nothing. The Window makes
+// one drawing order, and presents. Nothing under an opaque picture that covers the whole
+// frame is drawn, not even the background colour. Without an open window it draws nothing. The Window makes
 // this system when it opens.
 class Graphics : public EngineSystem {
  public:
@@ -29,7 +28,6 @@ class Graphics : public EngineSystem {
 
  private:
   static SDL_Renderer* Target();
-  static void DrawScene(Painter& painter);
 
   int lastTriangleCount_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/ui/RectTransform.h"
@@ -95,7 +96,19 @@ void Canvas::Draw(Painter& painter) {
     return;
   }
   Refresh();
-  DrawTree(painter, gameObject(), 1.0f);
+  const Graphic* cover = nullptr;
+  FindCover(painter, gameObject(), 1.0f, cover);
+  DrawTree(painter, gameObject(), 1.0f, cover);
+}
+
+bool Canvas::CoversTarget(const Painter& painter) {
+  if (!IsRootCanvas()) {
+    return false;
+  }
+  Refresh();
+  const Graphic* cover = nullptr;
+  FindCover(painter, gameObject(), 1.0f, cover);
+  return cover != nullptr;
 }
 
 void Canvas::OnCreate() {
@@ -131,7 +144,26 @@ void Canvas::Fit() {
   rect.SetPosition(view.centre);
 }
 
-void Canvas::DrawTree(Painter& painter, const GameObject& object, float alpha) const {
+void Canvas::FindCover(const Painter& painter, const GameObject& object, float alpha,
+                       const Graphic*& cover) const {
+  if (!object.activeSelf()) {
+    return;
+  }
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    alpha *= group->alpha;
+  }
+  for (const Image* image : object.GetComponents<Image>()) {
+    if (image->enabled() && image->CoversTarget(painter, alpha)) {
+      cover = image;
+    }
+  }
+  for (const auto& child : object.children()) {
+    FindCover(painter, *child, alpha, cover);
+  }
+}
+
+void Canvas::DrawTree(Painter& painter, const GameObject& object, float alpha,
+                      const Graphic*& skipUntil) const {
   if (!object.activeSelf()) {
     return;
   }
@@ -139,7 +171,10 @@ void Canvas::DrawTree(Painter& painter, const GameObject& object, float alpha) c
     alpha *= group->alpha;
   }
   for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (!graphic->enabled()) {
+    if (graphic == skipUntil) {
+      skipUntil = nullptr;
+    }
+    if (!graphic->enabled() || skipUntil != nullptr) {
       continue;
     }
     try {
@@ -150,12 +185,12 @@ void Canvas::DrawTree(Painter& painter, const GameObject& object, float alpha) c
   }
   // A world renderer placed in the UI draws at its place in the hierarchy, unfaded.
   for (Drawable* drawable : object.GetComponents<Drawable>()) {
-    if (dynamic_cast<Graphic*>(drawable) == nullptr && drawable != this) {
+    if (dynamic_cast<Graphic*>(drawable) == nullptr && drawable != this && skipUntil == nullptr) {
       drawable->Draw(painter);
     }
   }
   for (const auto& child : object.children()) {
-    DrawTree(painter, *child, alpha);
+    DrawTree(painter, *child, alpha, skipUntil);
   }
 }
 

@@ -84,6 +84,8 @@ class Canvas : public Component, public Drawable {
   void Draw(Painter& painter) override;
   [[nodiscard]] int drawOrder() const override { return sortingOrder_; }
   [[nodiscard]] bool drawsSubtree() const override { return true; }
+  // Refits it, then tells whether one of its images hides the whole target.
+  [[nodiscard]] bool CoversTarget(const Painter& painter) override;
 
  protected:
   void OnCreate() override;
@@ -96,7 +98,14 @@ class Canvas : public Component, public Drawable {
   };
   [[nodiscard]] View CurrentView() const;
   void Fit();
-  void DrawTree(Painter& painter, const GameObject& object, float alpha) const;
+  // Keeps in `cover` the last image from `object` down, in drawing order, that hides the
+  // whole target.
+  void FindCover(const Painter& painter, const GameObject& object, float alpha,
+                 const Graphic*& cover) const;
+  // Draws the tree from `object` down; while `skipUntil` is set, what comes before that
+  // graphic (hidden by it) is passed over.
+  void DrawTree(Painter& painter, const GameObject& object, float alpha,
+                const Graphic*& skipUntil) const;
   void RaycastTree(const GameObject& object, Vector3 world, Graphic*& top) const;
 
   Ref<Camera> camera_;

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+// Pixels by which corners may miss the grid's lines and the picture still count as upright.
+constexpr float kOnGrid = 0.01f;
 // Canvas units per sprite pixel at a sprite's reference density.
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
@@ -38,6 +40,25 @@ void Image::Draw(Painter& painter, float groupAlpha) {
   } else {
     DrawLinearFill(painter, area, tinted);
   }
+}
+
+bool Image::CoversTarget(const Painter& painter, float groupAlpha) const {
+  if (type != Type::Simple || (sprite && !sprite.opaque()) || DrawColor(groupAlpha).a < 1.0f) {
+    return false;
+  }
+  const Rect area = PictureRect();
+  const Transform& t = transform();
+  const Vector2 low = painter.WorldToPixel(t.TransformPoint({area.x, area.y, 0}).xy());
+  const Vector2 high =
+      painter.WorldToPixel(t.TransformPoint({area.x + area.width, area.y + area.height, 0}).xy());
+  const Vector2 lowRight =
+      painter.WorldToPixel(t.TransformPoint({area.x + area.width, area.y, 0}).xy());
+  // Upright: the lower edge runs along a pixel row (pixel rows count downwards).
+  const bool upright =
+      std::abs(lowRight.y - low.y) < kOnGrid && std::abs(lowRight.x - high.x) < kOnGrid;
+  return upright && low.x <= 0.0f && high.y <= 0.0f &&
+         high.x >= static_cast<float>(painter.pixelWidth()) &&
+         low.y >= static_cast<float>(painter.pixelHeight());
 }
 
 float Image::PreferredSize(int axis) const {

@@ -29,6 +29,10 @@ class Image : public Graphic, public LayoutElement {
 
   void Draw(Painter& painter, float groupAlpha) override;
   [[nodiscard]] float PreferredSize(int axis) const override;
+  // Whether, faded by `groupAlpha`, it hides every pixel of the painter's target: a whole,
+  // upright picture of an opaque sprite (or a plain colour) in an opaque colour, reaching
+  // past every edge.
+  [[nodiscard]] bool CoversTarget(const Painter& painter, float groupAlpha) const;
 
  private:
   // The part of the rectangle the picture covers, in local space.

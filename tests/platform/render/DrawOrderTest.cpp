@@ -30,6 +30,8 @@ using engine::UiKit;
 using engine::Vector2;
 
 const std::string kBlock = std::string(WORDWHEEL_TEST_DATA_DIR) + "/sprites/block_200x100.png";
+// A white disc on a see-through square.
+const std::string kCircle = WORDWHEEL_ASSETS_DIR "/Sprites/circle.png";
 
 struct Rgb {
   int r, g, b;
@@ -193,6 +195,65 @@ TEST_F(DrawOrderTest, AWorldLabelThatCannotBeDrawnSaysWhyOnce) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0],
             "The label on 'Blank' cannot be drawn: no picture could be made of its text");
+}
+
+}  // namespace
+
+namespace {
+
+int TrianglesOfAFrame(engine::Engine& engine) {
+  EXPECT_TRUE(engine.System<engine::Graphics>().DrawFrame());
+  return engine.System<engine::Graphics>().lastTriangleCount();
+}
+
+TEST_F(DrawOrderTest, NothingUnderAnOpaquePictureOverTheWholeFrameIsDrawn) {
+  CanvasWithImage("Back", -10, {1080, 1920}, Color::White());
+  Block(0);
+  Canvas& front = CanvasWithImage("Front", 10, {1200, 2000}, Color{0, 1, 0, 1});
+  auto* cover = front.gameObject().GetComponentInChildren<engine::Image>();
+  UiKit::MakeImage(front.transform(), "Badge", {.size = {100, 100}}, {.color = Color{0, 0, 1, 1}});
+
+  EXPECT_EQ(TrianglesOfAFrame(engine()), 2 + 2);  // the cover and the badge over it
+  EXPECT_EQ(PixelAt(20, 20), kGreen);
+  EXPECT_EQ(PixelAt(270, 480), kBlue);
+
+  // Whatever lets the frame show through draws everything again.
+  const auto drawnWith = [&](auto change, auto undo) {
+    change();
+    const int triangles = TrianglesOfAFrame(engine());
+    undo();
+    return triangles;
+  };
+  const int everything = 2 + 2 + 2 + 2;
+  EXPECT_EQ(drawnWith([&] { cover->color.a = 0.9f; }, [&] { cover->color.a = 1; }), everything);
+  EXPECT_EQ(drawnWith(
+                [&] {
+                  cover->rectTransform().SetSizeDelta({1000, 2000});
+                },
+                [&] {
+                  cover->rectTransform().SetSizeDelta({1200, 2000});
+                }),
+            everything);
+  EXPECT_EQ(drawnWith([&] { cover->sprite = engine::Sprite::Load(kCircle); },
+                      [&] { cover->sprite = {}; }),
+            everything);
+  EXPECT_EQ(drawnWith(
+                [&] {
+                  cover->rectTransform().SetLocalEulerAngles({0, 0, 5});
+                },
+                [&] { cover->rectTransform().SetLocalEulerAngles({}); }),
+            everything);
+  EXPECT_EQ(TrianglesOfAFrame(engine()), 2 + 2);
+}
+
+TEST_F(DrawOrderTest, AnOpaqueCoverInsideACanvasHidesWhatTheCanvasDrewBefore) {
+  Canvas& canvas = CanvasWithImage("Canvas", 0, {100, 100}, Color{1, 0, 0, 1});
+  UiKit::MakeImage(canvas.transform(), "Backdrop", {.size = {1080, 1920}},
+                   {.sprite = engine::Sprite::Load(kBlock)});
+  UiKit::MakeImage(canvas.transform(), "Badge", {.size = {100, 100}}, {.color = Color{0, 1, 0, 1}});
+  EXPECT_EQ(TrianglesOfAFrame(engine()), 2 + 2);
+  EXPECT_EQ(PixelAt(270, 480), kGreen);
+  EXPECT_EQ(PixelAt(20, 480), kRed);  // the block's left half
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+
+#include <SDL.h>
+
+#include "Scenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/driver/HeadlessDriver.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+
+namespace {
+
+// A frame at 120 frames per second, the floor every screen is measured against.
+constexpr double kFrameSeconds = 1.0 / 120.0;
+
+// Draws one screen of the game's scene, reached by a driver script, at 540x960 with the
+// software renderer; each iteration is one whole frame of drawing, SDL's queue flushed. The
+// counter `of_frame` is the mean drawing time over the 8.33 ms of a frame.
+void BM_DrawScreen(benchmark::State& state, const std::string& script) {
+  engine::Log::SetEchoToStderr(false);
+  engine::Engine engine({.appName = "wordwheel-bench", .dataDirectory = "/tmp/wordwheel-bench"});
+  engine::HeadlessDriver driver(engine);
+  RegisterScenes(engine);
+  std::istringstream steps(script);
+  if (!driver.Open(540, 960) || !driver.LoadScene("Main") || !driver.RunScript(steps)) {
+    state.SkipWithError(driver.error().c_str());
+    return;
+  }
+  auto& graphics = engine.System<engine::Graphics>();
+  SDL_Renderer* renderer = engine.System<engine::Window>().renderer();
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    graphics.DrawFrame();
+    SDL_RenderFlush(renderer);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+  state.counters["triangles"] = graphics.lastTriangleCount();
+}
+BENCHMARK_CAPTURE(BM_DrawScreen, Loading, std::string("frames 1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, Home, std::string("seconds 2.1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, Settings, std::string("seconds 2.1\nclick SettingButton"))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
