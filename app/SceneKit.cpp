@@ -7,8 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-engine::Sprite SceneKit::LoadSprite(const std::string& name) {
-  return engine::Sprite::Load(WORDWHEEL_ASSETS_DIR "/Sprites/" + name + ".png");
+engine::Sprite SceneKit::LoadSprite(const std::string& name, float pixelsPerUnit) {
+  return engine::Sprite::Load(WORDWHEEL_ASSETS_DIR "/Sprites/" + name + ".png", pixelsPerUnit);
 }
 
 std::string SceneKit::PillSprite(engine::Vector2 size) {

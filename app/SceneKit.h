@@ -13,8 +13,9 @@ class Button;
 // by name, and its buttons, which all click audibly.
 class SceneKit {
  public:
-  // A picture of Assets/Sprites by its name without the extension.
-  static engine::Sprite LoadSprite(const std::string& name);
+  // A picture of Assets/Sprites by its name without the extension; `pixelsPerUnit` of its
+  // pixels make one unit of the space it is drawn in.
+  static engine::Sprite LoadSprite(const std::string& name, float pixelsPerUnit = 100.0f);
   // The pill of that size in canvas units ("pill_560x150"): pills are drawn at the size
   // they are shown, so that their round ends stay round and sharp.
   static std::string PillSprite(engine::Vector2 size);

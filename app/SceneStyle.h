@@ -33,6 +33,12 @@ constexpr Color kVeil = Color::White().WithAlpha(0.18f);
 // font, which also stands in for this one where it is not installed.
 constexpr const char* kDisplayFont = WORDWHEEL_DISPLAY_FONT;
 
+// The board's world objects stand in the same space as the canvas: the camera always shows the
+// canvas's whole reference height, 1920 units, as this many world units.
+constexpr float kCanvasUnitsPerWorldUnit = 180.0f;
+// Pictures drawn for a 540 x 960 window (half a pixel per canvas unit), in world units.
+constexpr float kBoardPixelsPerUnit = 0.5f * kCanvasUnitsPerWorldUnit;
+
 // Font sizes, from the largest title down to small print.
 constexpr float kTitleFont = 128.0f;
 constexpr float kLoadingTitleFont = 120.0f;

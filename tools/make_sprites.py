@@ -949,6 +949,81 @@ def sized_sprites():
     return table
 
 
+# --- the board ------------------------------------------------------------------
+# Drawn at the size they have on a 540 x 960 window: half their size in canvas
+# units.
+
+NODE = 86
+WHEEL = 320
+CELL = 55
+
+NODE_FACE = hex_colour("#FBF9FF")
+NODE_SHADE = hex_colour("#D9D3EE")
+NODE_GOLD = hex_colour("#FFC83D")
+NODE_ORANGE = hex_colour("#F08A24")
+
+
+def shaded_disc(size, top, bottom, rim, rim_width):
+    """A disc fading from `top` to `bottom`, inside a rim of `rim`."""
+    canvas = Canvas(size, size, base=top)
+    c, r = size / 2, size / 2 - 1
+    canvas.fill(lambda x, y: circle(x, y, c, c, r), rim)
+
+    def face(x, y):
+        return circle(x, y, c, c, r - rim_width)
+
+    for y in range(size):
+        t = max(0.0, min(1.0, (y + 0.5 - (c - r)) / (2 * r)))
+        colour = tuple(top[i] + (bottom[i] - top[i]) * t for i in range(3))
+        for x in range(size):
+            coverage = 0.5 - face(x + 0.5, y + 0.5)
+            if coverage > 0.0:
+                canvas._blend(y * size + x, colour, min(coverage, 1.0))
+    return canvas
+
+
+def sprite_node():
+    """A letter of the wheel: a pale disc with a soft lower shade."""
+    return shaded_disc(NODE, NODE_FACE, NODE_SHADE, hex_colour("#B9B0DA"), 3)
+
+
+def sprite_node_selected():
+    """A letter of the word being spelled: warm gold, unmistakable beside the
+    pale ones."""
+    return shaded_disc(NODE, NODE_GOLD, NODE_ORANGE, hex_colour("#FFE7A3"), 3)
+
+
+def sprite_wheel():
+    """The wheel's backdrop: a faint disc with a brighter rim."""
+    canvas = Canvas(WHEEL, WHEEL)
+    c, r = WHEEL / 2, WHEEL / 2 - 1
+    canvas.fill(lambda x, y: circle(x, y, c, c, r), WHITE, 0.16)
+    canvas.fill(lambda x, y: abs(circle(x, y, c, c, r - 2)) - 2, WHITE, 0.35)
+    return canvas
+
+
+def sprite_cell():
+    """A hidden cell of the table: a see-through square with a light edge."""
+    canvas = Canvas(CELL, CELL)
+    h = CELL / 2
+
+    def box(x, y):
+        return rounded_box(x, y, h, h, h - 1, h - 1, 9)
+
+    canvas.fill(box, WHITE, 0.14)
+    canvas.fill(lambda x, y: abs(box(x, y) + 1.25) - 1.25, WHITE, 0.55)
+    return canvas
+
+
+def sprite_cell_revealed():
+    """A revealed cell: solid and warm, with a gold lip below."""
+    canvas = Canvas(CELL, CELL, base=NODE_GOLD)
+    h = CELL / 2
+    canvas.fill(lambda x, y: rounded_box(x, y, h, h, h - 1, h - 1, 9), NODE_GOLD)
+    canvas.fill(lambda x, y: rounded_box(x, y, h, h - 2, h - 1, h - 3, 9), hex_colour("#FFF8E7"))
+    return canvas
+
+
 SPRITES = {
     "panel.png": sprite_panel,
     "dialog.png": sprite_dialog,
@@ -982,6 +1057,11 @@ SPRITES = {
     **{f"skin_{i}.png": skin_picture(i, SKIN_FULL) for i in range(len(SKINS))},
     **{f"skin_{i}_tile.png": skin_picture(i, SKIN_TILE) for i in range(len(SKINS))},
     **sized_sprites(),
+    "node.png": sprite_node,
+    "node_selected.png": sprite_node_selected,
+    "wheel.png": sprite_wheel,
+    "cell.png": sprite_cell,
+    "cell_revealed.png": sprite_cell_revealed,
 }
 
 

@@ -11,8 +11,10 @@ CameraBuilder::Parts CameraBuilder::Build() {
   auto& camera = object.AddComponent<engine::Camera>();
   camera.SetBackgroundColor(style::kSky);
   auto& fit = object.AddComponent<CameraController>();
-  // Portrait: the view is 6 units wide on a phone shape and never more than 12 high.
-  fit.sceneWidth = 6.0f;
-  fit.sceneHeight = 12.0f;
+  // The view is always as high as the canvas's reference height, so the board's world objects
+  // line up with the UI in every window at least as wide as a phone (6 units wide there); the
+  // width only has to be more than any window shows.
+  fit.sceneWidth = 32.0f;
+  fit.sceneHeight = 1920.0f / style::kCanvasUnitsPerWorldUnit;
   return {.camera = camera};
 }

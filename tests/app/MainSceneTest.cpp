@@ -188,7 +188,7 @@ TEST_F(MainSceneTest, EveryButtonClicksAudibly) {
     ++buttons;
     EXPECT_NE(button->gameObject().GetComponent<BaseButton>(), nullptr) << button->name();
   }
-  EXPECT_EQ(buttons, 6);  // settings, close, three switches, rate
+  EXPECT_EQ(buttons, 7);  // settings, close, three switches, rate, play
 }
 
 TEST_F(MainSceneTest, ReloadKeepsTheSoundControllerAndItsMusicAndShowsTheLoadingScreenAgain) {

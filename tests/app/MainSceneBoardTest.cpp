@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Data/SessionPref.h"
+#include "GamePlay/LevelDataWrapper.h"
+#include "Scenes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Text.h"
+#include "platform/driver/HeadlessDriver.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/TextAsset.h"
+#include "support/EventBusFixture.h"
+
+using ::testing::ElementsAreArray;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// The board of the game's scene, played from the home panel the way a player would.
+class MainSceneBoardTest : public EventBusFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(driver.Open(270, 480)) << driver.error();
+    RegisterScenes(engine());
+    ASSERT_TRUE(driver.LoadScene("Main")) << driver.error();
+  }
+
+  void Run(const std::string& step) { ASSERT_TRUE(driver.RunStep(step)) << driver.error(); }
+
+  // Past the loading screen, then Play.
+  void Play() {
+    Run("seconds 2.1");
+    Run("click PlayButton");
+    Run("frames 2");
+  }
+
+  // The first level of the level file that ships with the game.
+  static LevelData ShippedFirstLevel() {
+    LevelDataWrapper file;
+    const auto asset = engine::TextAsset::Load(WORDWHEEL_ASSETS_DIR "/levels.json");
+    EXPECT_TRUE(engine::Json::Read(asset->text(), file));
+    EXPECT_FALSE(file.levels.empty());
+    return file.levels.empty() ? LevelData{} : file.levels.front();
+  }
+
+  [[nodiscard]] engine::GameObject& Named(const std::string& name) {
+    engine::GameObject* object = scene().FindObject(name);
+    if (object == nullptr) {
+      throw std::runtime_error("no active object named " + name);
+    }
+    return *object;
+  }
+
+  static Strings ChildNames(const engine::GameObject& parent) {
+    Strings names;
+    for (const auto& child : parent.children()) {
+      names.push_back(child->name());
+    }
+    return names;
+  }
+
+  // The names the table and the wheel give a level's rows, cells and nodes.
+  static Strings RowNames(const LevelData& level) {
+    Strings names;
+    for (const WordData& word : level.words) {
+      names.push_back("Word_" + word.word);
+    }
+    return names;
+  }
+  static Strings CellNames(const std::string& word) {
+    Strings names;
+    const std::u16string letters = engine::Text::ToUtf16(word);
+    for (size_t i = 0; i < letters.size(); ++i) {
+      names.push_back("Letter_" + std::to_string(i) + "_" +
+                      engine::Text::ToUtf8(letters.substr(i, 1)));
+    }
+    return names;
+  }
+  static Strings NodeNames(const LevelData& level) {
+    Strings names;
+    for (size_t k = 0; k < level.letters.size(); ++k) {
+      names.push_back("Node_" + std::to_string(k) + "_" + level.letters[k]);
+    }
+    return names;
+  }
+
+  void ExpectFirstLevelOnTheBoard() {
+    const LevelData level = ShippedFirstLevel();
+    engine::GameObject& table = Named("WordsTable");
+    EXPECT_THAT(ChildNames(table), ElementsAreArray(RowNames(level)));
+    for (const WordData& word : level.words) {
+      EXPECT_THAT(ChildNames(Named("Word_" + word.word)), ElementsAreArray(CellNames(word.word)));
+    }
+    EXPECT_THAT(ChildNames(Named("Wheel")), ElementsAreArray(NodeNames(level)));
+    EXPECT_EQ(SessionPref::GetCurrentLevel(), 0);
+  }
+
+  engine::HeadlessDriver driver{engine()};
+};
+
+TEST_F(MainSceneBoardTest, StartsOnTheHomePanelWithAnEmptyBoard) {
+  Run("seconds 2.1");
+
+  EXPECT_NE(scene().FindObject("HomePanel"), nullptr);
+  EXPECT_TRUE(ChildNames(Named("WordsTable")).empty());
+  EXPECT_TRUE(ChildNames(Named("Wheel")).empty());
+  EXPECT_EQ(scene().FindObject("WinScreen"), nullptr);
+  EXPECT_EQ(scene().FindObject("NotEnoughNoti"), nullptr);
+}
+
+TEST_F(MainSceneBoardTest, PlayOnAFreshSaveBuildsTheFirstLevelOfTheShippedFile) {
+  Play();
+
+  ExpectFirstLevelOnTheBoard();
+  EXPECT_EQ(scene().FindObject("HomePanel"), nullptr);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(MainSceneBoardTest, ASavedIndexPastTheLastLevelPlaysTheFirstLevel) {
+  Run("seconds 2.1");
+  SessionPref::SetCurrentLevel(100000);
+  ASSERT_TRUE(driver.LoadScene("Main")) << driver.error();
+  log.Clear();
+
+  Play();
+
+  ExpectFirstLevelOnTheBoard();
+  EXPECT_EQ(log.Count("No level at index 100000, the levels wrap around to index 0"), 1);
+}
+
+}  // namespace
