@@ -20,8 +20,8 @@ constexpr float kCellPixelsPerUnit = 0.5f;
 
 }  // namespace
 
-engine::Prefab CellBuilder::Template() {
-  return []() -> GameObject& {
+engine::Template<WordElement> CellBuilder::Template() {
+  return engine::Template<WordElement>([]() -> WordElement& {
     GameObject& cell = GameObject::Create<engine::RectTransform>("Cell");
     static_cast<engine::RectTransform&>(cell.transform()).SetSizeDelta({kCellSize, kCellSize});
     cell.AddComponent<engine::SpriteRenderer>().SetSprite(
@@ -38,6 +38,6 @@ engine::Prefab CellBuilder::Template() {
                                          .raycastTarget = false});
     element.wordText->gameObject().SetActive(false);
     element.containerText = UiKit::MakeRect(cell.transform(), "Container", UiPlace::Fill());
-    return cell;
-  };
+    return element;
+  });
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/core/Scene.h"
+#include "GamePlay/WordElement.h"
+#include "platform/core/Template.h"
 
 // The template of one letter cell of the word table: a square picture that the reveal swaps,
 // the letter on a label hidden until then, and the place the flying letter lands.
 class CellBuilder {
  public:
-  static engine::Prefab Template();
+  static engine::Template<WordElement> Template();
 };

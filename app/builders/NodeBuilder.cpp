@@ -22,8 +22,8 @@ constexpr int kNodeOrder = sorting::kBoard + 10;
 
 }  // namespace
 
-engine::Prefab NodeBuilder::Template() {
-  return []() -> GameObject& {
+engine::Template<Node> NodeBuilder::Template() {
+  return engine::Template<Node>([]() -> Node& {
     GameObject& root = GameObject::Create("Node");
     const engine::Sprite normal = SceneKit::LoadSprite("node", style::kBoardPixelsPerUnit);
     auto& picture = root.AddComponent<engine::SpriteRenderer>();
@@ -46,6 +46,6 @@ engine::Prefab NodeBuilder::Template() {
     node.selectedSprite = SceneKit::LoadSprite("node_selected", style::kBoardPixelsPerUnit);
     node.defaultColor = {0x3B, 0x2A, 0x7A, 0xFF};
     node.highlightColor = {0xFF, 0xFF, 0xFF, 0xFF};
-    return root;
-  };
+    return node;
+  });
 }
