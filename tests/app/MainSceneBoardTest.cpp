@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Data/SessionPref.h"
+#include "GamePlay/LevelLoader.h"
 #include "GamePlay/LevelDataWrapper.h"
 #include "Scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/driver/HeadlessDriver.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/TextAsset.h"
@@ -23,8 +26,10 @@ namespace {
 // The board of the game's scene, played from the home panel the way a player would.
 class MainSceneBoardTest : public EventBusFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(driver.Open(270, 480)) << driver.error();
+  void SetUp() override { Open(270, 480); }
+
+  void Open(int width, int height) {
+    ASSERT_TRUE(driver.Open(width, height)) << driver.error();
     RegisterScenes(engine());
     ASSERT_TRUE(driver.LoadScene("Main")) << driver.error();
   }
@@ -40,11 +45,16 @@ class MainSceneBoardTest : public EventBusFixture {
 
   // The first level of the level file that ships with the game.
   static LevelData ShippedFirstLevel() {
+    const std::vector<LevelData> levels = ShippedLevels();
+    return levels.empty() ? LevelData{} : levels.front();
+  }
+
+  static std::vector<LevelData> ShippedLevels() {
     LevelDataWrapper file;
     const auto asset = engine::TextAsset::Load(WORDWHEEL_ASSETS_DIR "/levels.json");
     EXPECT_TRUE(engine::Json::Read(asset->text(), file));
     EXPECT_FALSE(file.levels.empty());
-    return file.levels.empty() ? LevelData{} : file.levels.front();
+    return file.levels;
   }
 
   [[nodiscard]] engine::GameObject& Named(const std::string& name) {
@@ -99,6 +109,40 @@ class MainSceneBoardTest : public EventBusFixture {
     EXPECT_EQ(SessionPref::GetCurrentLevel(), 0);
   }
 
+  // The shipped levels with the most words and with the most letters, by index.
+  static std::vector<int> CrowdedLevels() {
+    const std::vector<LevelData> levels = ShippedLevels();
+    int mostWords = 0;
+    int mostLetters = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+      const LevelData& level = levels[i];
+      if (level.words.size() > levels[mostWords].words.size()) {
+        mostWords = static_cast<int>(i);
+      }
+      if (level.letters.size() > levels[mostLetters].letters.size()) {
+        mostLetters = static_cast<int>(i);
+      }
+    }
+    return {0, mostWords, mostLetters};
+  }
+
+  // The whole board shows, and the table ends above the wheel's backdrop.
+  void ExpectTheBoardOnScreen() {
+    Run("expect-on-screen WordsTable");
+    Run("expect-on-screen Wheel");
+    Run("expect-on-screen WheelBackdrop");
+    const engine::Rect wheel =
+        Named("WheelBackdrop").GetComponent<engine::SpriteRenderer>()->bounds();
+    float tableBottom = 1e9f;
+    for (const auto& row : Named("WordsTable").children()) {
+      for (const auto& cell : row->children()) {
+        tableBottom =
+            std::min(tableBottom, cell->GetComponent<engine::SpriteRenderer>()->bounds().y);
+      }
+    }
+    EXPECT_GT(tableBottom, wheel.y + wheel.height);
+  }
+
   engine::HeadlessDriver driver{engine()};
 };
 
@@ -131,5 +175,44 @@ TEST_F(MainSceneBoardTest, ASavedIndexPastTheLastLevelPlaysTheFirstLevel) {
   ExpectFirstLevelOnTheBoard();
   EXPECT_EQ(log.Count("No level at index 100000, the levels wrap around to index 0"), 1);
 }
+
+// ---- window shapes ----
+
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+
+// A phone, a tablet and a landscape window.
+const Shape kShapes[] = {{"Phone", 540, 960}, {"Tablet", 768, 1024}, {"Landscape", 1280, 720}};
+
+class MainSceneBoardShapeTest : public MainSceneBoardTest,
+                                public ::testing::WithParamInterface<Shape> {
+ protected:
+  void SetUp() override { Open(GetParam().width, GetParam().height); }
+};
+
+TEST_P(MainSceneBoardShapeTest, TheBoardOfEveryKindOfLevelLiesInsideTheWindow) {
+  Play();
+  for (int index : CrowdedLevels()) {
+    SCOPED_TRACE("level index " + std::to_string(index));
+    scene().FindFirst<LevelLoader>()->LoadLevel(index);
+    Run("frames 1");
+    ExpectTheBoardOnScreen();
+  }
+}
+
+TEST_F(MainSceneBoardTest, TheBoardFollowsTheWindowThroughResizes) {
+  Play();
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    Run("size " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    ExpectTheBoardOnScreen();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MainSceneBoardShapeTest, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
