@@ -211,7 +211,6 @@ OWN_CLUES = {
     "via": "By way of",
     "off": "Not on; away",
     "out": "Not in; away from home",
-    "who's": "",
     "was": "Past tense of: exist, for one person or thing",
     "were": "Past tense of: exist, for you, we or they",
     "been": "Past participle of: exist, as in 'I have ___ there'",
@@ -257,7 +256,6 @@ OWN_CLUES = {
     "six": "The number 6",
     "ten": "The number 10",
     "own": "Belonging to oneself",
-    "than's": "",
     "unto": "To, in old writing",
     "whether": "If: ask ___ it rains",
     "though": "Even if; however",
@@ -288,12 +286,34 @@ OWN_CLUES = {
     "like": "To enjoy; similar to",
     "okay": "All right",
 }
-OWN_CLUES = {w: c for w, c in OWN_CLUES.items() if c and "'" not in w}
 
 # Clues that still read badly after the rules (or that every gloss of the
 # main sense spoils), with a plain gloss of the same sense. Forms of these
 # words build their clues on them.
 CORRECTIONS = {
+    "zeros": "Noughts",
+    "woods": "A forest",
+    "wake": "Stop sleeping",
+    "sore": "Painful; aching",
+    "sober": "Not drunk; serious",
+    "ram": "A male sheep",
+    "rice": "Grains eaten as a staple food",
+    "van": "A covered vehicle for goods",
+    "zero": "The number 0",
+    "ace": "A playing card with one symbol; an expert",
+    "host": "A person who receives guests",
+    "luck": "Good fortune; chance",
+    "raw": "Uncooked",
+    "base": "The bottom or foundation of something",
+    "well": "In a good way",
+    "idea": "A thought or plan",
+    "draw": "Make a picture with a pencil",
+    "fools": "Tricks; silly people",
+    "loon": "A diving bird with a haunting call",
+    "waxed": "Polished with a coating",
+    "bye": "Farewell",
+    "cave": "A hollow in a hillside or underground",
+    "fat": "Having much flesh; plump",
     "cools": "Becomes or makes colder",
     "wets": "Makes damp",
     "fined": "Charged a sum as a penalty",
@@ -621,7 +641,7 @@ GRAMMAR = re.compile(
     r"article|preposition|conjunction|particle|prefix|suffix|interjection|"
     r"exclamation|expletive|auxiliary|modal)\b|\bcan be used\b|\bused (?:with|"
     r"before|after|as|in) (?:count|mass|negative|nouns?|verbs?|adjectives?|"
-    r"a noun|the|an?)\b|\bused to (?:express|indicate|introduce|form)\b|"
+    r"a noun|a verb|an adjective)\b|\bused to (?:express|indicate|introduce|form)\b|"
     r"\bgrammatical\b|\b(?:plural|singular) of\b|\bspelling\b",
     re.IGNORECASE,
 )
@@ -1074,7 +1094,8 @@ def clue_candidates(word, wordnet, common, morphology):
                 # build on the correction alone.
                 if number != 1:
                     continue
-                count, gloss = sys.maxsize, CORRECTIONS[base][0].lower() + CORRECTIONS[base][1:]
+                first = CORRECTIONS[base].split(";")[0]
+                count, gloss = sys.maxsize, first[0].lower() + first[1:]
             senses.append((count, number, p, gloss, labelled, kind))
     if not senses:
         return []
@@ -1163,7 +1184,6 @@ class Word:
         self.frequency = frequency
         self.clues = clues
         self.everyday = everyday
-        self.letters = Counter(text)
 
     def rank(self):
         return (self.size, -self.frequency, self.text)
@@ -1395,10 +1415,12 @@ class Builder:
             stretch = stretches[letter_count]
             for candidate in pending:
                 if len(stretch) >= most or len(self.picked) == MAX_LEVELS:
-                    self.removed["not needed"] += 1
+                    self.removed["left over once its wheel size had its share"] += 1
                     continue
                 self.try_level(candidate, letter_count, min_words, max_words, False, stretch)
         for letter_count, _, _, _ in SCHEDULE:
+            if letter_count not in FILL_ORDER:
+                self.removed["left over once its wheel size had its share"] += len(candidates[letter_count])
             self.levels.extend(sorted(stretches[letter_count], key=level_difficulty))
         return [self.entry(position, level, rng) for position, level in enumerate(self.levels)]
 
@@ -1460,6 +1482,7 @@ class Checker:
         self.block = block
         self.morphology = morphology
         self.problems = []
+        self.level_count = 0
 
     def fail(self, where, message):
         self.problems.append("%s: %s" % (where, message))
@@ -1469,22 +1492,30 @@ class Checker:
             self.fail("file", "the root must hold only \"levels\"")
             return
         levels = data["levels"]
+        if not isinstance(levels, list):
+            self.fail("file", "\"levels\" must be a list")
+            return
+        self.level_count = len(levels)
         if not MIN_LEVELS <= len(levels) <= MAX_LEVELS:
             self.fail("file", "%d levels, expected %d to %d" % (len(levels), MIN_LEVELS, MAX_LEVELS))
         sets = {}
         uses = defaultdict(list)
+        well_formed = True
         for position, entry in enumerate(levels):
             words = self.check_level(entry, position, sets)
-            for word in words:
+            well_formed = well_formed and words is not None
+            for word in words or []:
                 uses[word].append(position + 1)
-        self.check_variety(levels, uses)
-        self.check_difficulty(levels)
+        if well_formed:  # the rules across levels need every level readable
+            self.check_variety(uses)
+            self.check_difficulty(levels)
 
     def check_level(self, entry, position, sets):
+        """The rules of one level; its words, or None when it is malformed."""
         where = "level %d" % (position + 1)
         if not isinstance(entry, dict) or sorted(entry) != ["letters", "level", "words"]:
             self.fail(where, "keys must be level, letters and words")
-            return []
+            return None
         if entry["level"] != position + 1:
             self.fail(where, "numbered %r" % entry["level"])
         letters = entry["letters"]
@@ -1492,7 +1523,7 @@ class Checker:
             isinstance(l, str) and re.fullmatch(r"[A-Z]", l) for l in letters
         ):
             self.fail(where, "letters %r are not single capitals" % (letters,))
-            return []
+            return None
         if not 3 <= len(letters) <= 7:
             self.fail(where, "%d letters, expected 3 to 7" % len(letters))
         key = "".join(sorted(letters))
@@ -1502,16 +1533,16 @@ class Checker:
         words = entry["words"]
         if not isinstance(words, list) or not 2 <= len(words) <= MAX_WORDS:
             self.fail(where, "must have 2 to %d words" % MAX_WORDS)
-            return []
+            return None
         texts = []
         for item in words:
             if not isinstance(item, dict) or sorted(item) != ["definition", "word"]:
                 self.fail(where, "a word entry must hold word and definition")
-                return []
+                return None
             texts.append(item["word"])
         if not all(isinstance(t, str) and re.fullmatch(r"[A-Z]+", t) for t in texts):
             self.fail(where, "words %r are not upper-case A-Z" % (texts,))
-            return []
+            return None
         wheel = Counter(key.lower())
         lower = [t.lower() for t in texts]
         for item in words:
@@ -1562,7 +1593,7 @@ class Checker:
             if other != lower and self.morphology.names(clue, other):
                 self.fail(where, "%s clue names %s, another word of the level" % (word, other.upper()))
 
-    def check_variety(self, levels, uses):
+    def check_variety(self, uses):
         for word, positions in sorted(uses.items()):
             if len(positions) > MAX_USES:
                 self.fail("file", "%s is in %d levels" % (word.upper(), len(positions)))
@@ -1632,8 +1663,7 @@ def check(path):
     ]
     if skipped:
         print("not installed, so not checked: " + "; ".join(skipped))
-    count = len(data.get("levels", [])) if "data" in dir() and isinstance(data, dict) else 0
-    print("%d levels, %d problems" % (count, len(checker.problems)))
+    print("%d levels, %d problems" % (checker.level_count, len(checker.problems)))
     return not checker.problems
 
 
