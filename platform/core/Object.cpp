@@ -55,6 +55,11 @@ bool Object::IsAlive(ObjectId id) {
          registry.generations[id.index] == id.generation;
 }
 
+int Object::LiveCount() {
+  const Registry& registry = TheRegistry();
+  return static_cast<int>(registry.generations.size() - 1 - registry.freeSlots.size());
+}
+
 void Object::Destroy(GameObject& object) {
   Engine::Current().ActiveScene().Destroy(object);
 }

@@ -35,6 +35,8 @@ class Object {
   [[nodiscard]] ObjectId Id() const { return id_; }
   // Whether the object with this id still exists.
   [[nodiscard]] static bool IsAlive(ObjectId id);
+  // How many objects exist now, in every scene and outside them; for tests and diagnostics.
+  [[nodiscard]] static int LiveCount();
 
   // Destroys a game object (with its children) or a component at the end of the frame.
   static void Destroy(GameObject& object);

@@ -141,4 +141,17 @@ TEST_F(RefTest, AsSeesTheSameTargetAsAnotherTypeOrNothing) {
   EXPECT_FALSE(asComponent.As<Tag>());
 }
 
+TEST_F(RefTest, LiveCountFollowsCreationAndTheEndOfFrameDestruction) {
+  const int before = Object::LiveCount();  // two objects with a transform and a tag each
+
+  Object::Destroy(*parent_);
+  EXPECT_EQ(Object::LiveCount(), before);
+  Frames(1);
+  EXPECT_EQ(Object::LiveCount(), before - 6);
+
+  GameObject& made = GameObject::Create("Made");
+  made.AddComponent<Tag>();
+  EXPECT_EQ(Object::LiveCount(), before - 3);
+}
+
 }  // namespace
