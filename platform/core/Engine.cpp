@@ -110,6 +110,7 @@ void Engine::Step(float deltaSeconds) {
     pendingScene_.reset();
     BuildScene(name);
   }
+  ForEachSystem([](EngineSystem& system) { system.OnLayout(); });
   ForEachSystem([](EngineSystem& system) { system.OnRender(); });
 }
 

@@ -11,6 +11,8 @@ class EngineSystem {
   virtual void OnInput() {}
   // After routines and delayed calls: tweens and the like.
   virtual void OnLateUpdate() {}
+  // After destruction, before drawing: the UI layout.
+  virtual void OnLayout() {}
   // Last in the frame, after destruction: drawing.
   virtual void OnRender() {}
   // Before the objects of the old scene are destroyed on a load.

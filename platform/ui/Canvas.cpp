@@ -56,11 +56,9 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 void Canvas::Refresh() {
-  if (!IsRootCanvas()) {
-    return;
+  if (IsRootCanvas()) {
+    Fit();
   }
-  Fit();
-  LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
 }
 
 Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
@@ -114,6 +112,10 @@ bool Canvas::CoversTarget(const Painter& painter) {
 void Canvas::OnCreate() {
   Engine::Current().System<EventSystem>();
   Refresh();
+  // Laid out at once, so that the first frame's pointer meets the places it will draw.
+  if (IsRootCanvas()) {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+  }
 }
 
 Canvas::View Canvas::CurrentView() const {

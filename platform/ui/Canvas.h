@@ -23,7 +23,8 @@ class RectTransform;
 // that one.
 //
 // Each frame, before the pointer is read and again before drawing, the canvas refits itself to
-// the screen and the camera and runs the layout of everything under it. It takes its place
+// the screen and the camera; the layout under it runs once a frame where something changed
+// (LayoutSystem), and once at once when the canvas is created. It takes its place
 // among the world's renderers by its sorting order, and draws everything under it there in
 // hierarchy order, its graphics faded by their canvas groups. A canvas must sit on a root
 // object with a UI rectangle; one inside another canvas counts as a plain part of the outer.
@@ -68,7 +69,7 @@ class Canvas : public Component, public Drawable {
   // The canvas's own UI rectangle.
   [[nodiscard]] RectTransform& rectTransform() const;
 
-  // Refits the canvas to the screen and its camera, then lays out its UI.
+  // Refits the canvas to the screen and its camera.
   void Refresh();
   // Screen pixels (lower-left origin) to a world point on the canvas, through its camera.
   [[nodiscard]] Vector3 ScreenToWorldPoint(Vector2 screen) const;

@@ -4,7 +4,7 @@
 
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 
@@ -44,7 +44,7 @@ void LayoutRebuilder::FitSizes(RectTransform& rect) {
 }
 
 void LayoutRebuilder::ArrangeGroups(RectTransform& rect) {
-  for (HorizontalLayoutGroup* group : rect.gameObject().GetComponents<HorizontalLayoutGroup>()) {
+  for (LayoutGroup* group : rect.gameObject().GetComponents<LayoutGroup>()) {
     group->Arrange();
   }
   ForEachActiveRectChild(rect, [](RectTransform& child) { ArrangeGroups(child); });

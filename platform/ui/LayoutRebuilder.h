@@ -6,8 +6,8 @@ class RectTransform;
 
 // Runs the UI layout of a subtree: first the size fitters, deepest first, so that every
 // rectangle has its content's size; then the layout groups, outermost first, so that each
-// group places children whose sizes are known. The canvas runs it every frame before drawing;
-// game code runs it when it needs final sizes at once.
+// group places children whose sizes are known. The layout pass (LayoutSystem) runs it once a
+// frame where something changed; game code runs it when it needs final sizes at once.
 class LayoutRebuilder {
  public:
   // Lays out `root` and everything under it now.

@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "support/EngineFixture.h"
 
 using engine::Alignment;
 using engine::ContentSizeFitter;
 using engine::GameObject;
+using engine::GridLayoutGroup;
 using engine::HorizontalLayoutGroup;
 using engine::LayoutRebuilder;
 using engine::RectTransform;
 using engine::Vector2;
+using engine::VerticalLayoutGroup;
 
 namespace {
 
@@ -154,6 +162,132 @@ TEST_F(LayoutTest, AnEmptyFittedRowHasOnlyItsPadding) {
   LayoutRebuilder::ForceRebuildLayoutImmediate(row);
 
   EXPECT_EQ(row.rect().Size(), Vector2(7, 0));
+}
+
+TEST_F(LayoutTest, AVerticalGroupStacksDownwardsAsTheRowRunsRight) {
+  RectTransform& column = MakeRect("Column", nullptr, {100, 300});
+  column.SetPivot({0, 1});
+  auto& group = column.gameObject().AddComponent<VerticalLayoutGroup>();
+  group.padding = {.left = 10, .top = 20};
+  group.spacing = 5;
+  group.childForceExpandHeight = false;
+  group.childForceExpandWidth = false;
+  group.childAlignment = Alignment::UpperCenter;
+  RectTransform& a = MakeRect("A", &column, {40, 50});
+  RectTransform& b = MakeRect("B", &column, {60, 30});
+
+  LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+
+  // Inner width 90 from x 10: each child centred across it.
+  EXPECT_EQ(TopLeft(a), Vector2(35, -20));
+  EXPECT_EQ(TopLeft(b), Vector2(25, -75));
+  EXPECT_FLOAT_EQ(group.PreferredSize(1), 20 + 50 + 5 + 30);
+  EXPECT_FLOAT_EQ(group.PreferredSize(0), 10 + 60);
+}
+
+TEST_F(LayoutTest, AVerticalGroupSharesTheSpareHeightAmongControlledChildren) {
+  RectTransform& column = MakeRect("Column", nullptr, {40, 300});
+  column.SetPivot({0, 1});
+  auto& group = column.gameObject().AddComponent<VerticalLayoutGroup>();
+  group.childControlWidth = true;
+  group.childControlHeight = true;
+  RectTransform& a = MakeRect("A", &column, {1, 1});
+  a.gameObject().AddComponent<FixedPreference>(10.0f, 50.0f);
+  RectTransform& b = MakeRect("B", &column, {1, 1});
+  b.gameObject().AddComponent<FixedPreference>(10.0f, 150.0f);
+
+  LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+
+  EXPECT_EQ(a.rect().Size(), Vector2(40, 100));
+  EXPECT_EQ(b.rect().Size(), Vector2(40, 200));
+  EXPECT_EQ(TopLeft(b), Vector2(0, -100));
+}
+
+// A grid of five 100 x 50 cells, 10 apart, in a 330 x 400 rectangle with 20 of padding left
+// and top, and where each cell's upper-left corner lands.
+struct GridCase {
+  std::string name;
+  GridLayoutGroup::Constraint constraint;
+  int constraintCount;
+  GridLayoutGroup::StartAxis startAxis;
+  Alignment alignment;
+  std::vector<Vector2> corners;
+  Vector2 preferred;
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GridLayoutTest : public LayoutTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridLayoutTest, PlacesEqualCellsRowByRowOrColumnByColumn) {
+  const GridCase& c = GetParam();
+  RectTransform& shop = MakeRect("Shop", nullptr, {330, 400});
+  shop.SetPivot({0, 1});
+  auto& grid = shop.gameObject().AddComponent<GridLayoutGroup>();
+  grid.padding = {.left = 20, .top = 20};
+  grid.cellSize = {100, 50};
+  grid.spacing = {10, 10};
+  grid.constraint = c.constraint;
+  grid.constraintCount = c.constraintCount;
+  grid.startAxis = c.startAxis;
+  grid.childAlignment = c.alignment;
+  std::vector<RectTransform*> tiles;
+  for (int i = 0; i < 5; ++i) {
+    tiles.push_back(&MakeRect("Tile", &shop, {7, 7}));
+  }
+
+  LayoutRebuilder::ForceRebuildLayoutImmediate(shop);
+
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    EXPECT_EQ(TopLeft(*tiles[i]), c.corners[i]) << "tile " << i;
+    EXPECT_EQ(tiles[i]->rect().Size(), Vector2(100, 50));
+  }
+  EXPECT_EQ(Vector2(grid.PreferredSize(0), grid.PreferredSize(1)), c.preferred);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GridLayoutTest,
+    ::testing::Values(
+        // 310 of inner width fits 2 columns (a third would need 320); a square block of five
+        // would be 3 wide.
+        GridCase{"FlexibleFillsRowsThatFit",
+                 GridLayoutGroup::Constraint::Flexible,
+                 0,
+                 GridLayoutGroup::StartAxis::Horizontal,
+                 Alignment::UpperLeft,
+                 {{20, -20}, {130, -20}, {20, -80}, {130, -80}, {20, -140}},
+                 {20 + 320, 20 + 170}},
+        GridCase{"FixedColumnsCentredInTheWidth",
+                 GridLayoutGroup::Constraint::FixedColumnCount,
+                 1,
+                 GridLayoutGroup::StartAxis::Horizontal,
+                 Alignment::UpperCenter,
+                 {{125, -20}, {125, -80}, {125, -140}, {125, -200}, {125, -260}},
+                 {20 + 100, 20 + 290}},
+        GridCase{"FixedRowsFillColumnsFirst",
+                 GridLayoutGroup::Constraint::FixedRowCount,
+                 2,
+                 GridLayoutGroup::StartAxis::Vertical,
+                 Alignment::UpperLeft,
+                 {{20, -20}, {20, -80}, {130, -20}, {130, -80}, {240, -20}},
+                 {20 + 320, 20 + 110}},
+        GridCase{"LowerRightPushesTheBlockIntoTheCorner",
+                 GridLayoutGroup::Constraint::FixedColumnCount,
+                 3,
+                 GridLayoutGroup::StartAxis::Horizontal,
+                 Alignment::LowerRight,
+                 {{10, -290}, {120, -290}, {230, -290}, {10, -350}, {120, -350}},
+                 {20 + 320, 20 + 110}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(LayoutTest, AnEmptyGridPrefersOnlyItsPadding) {
+  RectTransform& shop = MakeRect("Shop", nullptr, {340, 400});
+  auto& grid = shop.gameObject().AddComponent<GridLayoutGroup>();
+  grid.padding = {.left = 3, .right = 4, .top = 5, .bottom = 6};
+
+  EXPECT_EQ(Vector2(grid.PreferredSize(0), grid.PreferredSize(1)), Vector2(7, 11));
 }
 
 }  // namespace
