@@ -90,7 +90,9 @@ void SessionPref::ReadData() {
 }
 
 void SessionPref::StartOver(const KeptAside& aside) {
-  _gamePlayData = GamePlayData{};
+  // Through a named record: g++ 12 warns falsely of a temporary's strings at -O2.
+  GamePlayData freshGamePlay;
+  _gamePlayData = std::move(freshGamePlay);
   SettingData = ::SettingData{};
   const std::string gamePlay = engine::Json::Write(_gamePlayData);
   const std::string settings = engine::Json::Write(SettingData);
