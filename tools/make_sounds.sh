@@ -103,6 +103,33 @@ finish() { # in out rate [extra effects...]
   sx "$in.fx.wav" -b 16 -c 1 "$out" gain -n -3
 }
 
+# How loud a clip sounds, in dB: the RMS level of its first 0.4 s, where a
+# short effect has its body; the ringing tail after it would only dilute the
+# measure.
+loudness() { # file
+  sox "$1" -n trim 0 0.4 stats 2>&1 | awk '/RMS lev dB/ { print $4 }'
+}
+
+# Like finish, but levels the clip to TARGET dB of loudness instead of to a
+# peak, so that effects played one after another sound equally loud; the peak
+# is kept under -1 dBFS all the same.
+finish_matched() { # in out rate target [extra effects...]
+  local in=$1 out=$2 rate=$3 target=$4
+  shift 4
+  sx "$in" "${FLOAT[@]}" -c 1 "$in.fx.wav" gain -n -10 "$@" rate -v "$rate"
+  local level peak gain
+  level=$(loudness "$in.fx.wav")
+  peak=$(sox "$in.fx.wav" -n stats 2>&1 | awk '/Pk lev dB/ { print $4 }')
+  gain=$(awk -v t="$target" -v l="$level" -v p="$peak" \
+    'BEGIN { g = t - l; if (p + g > -1) g = -1 - p; printf "%.2f", g }')
+  sx "$in.fx.wav" -b 16 -c 1 "$out" gain "$gain"
+}
+
+# Loudness of the effects; the click sits well under the rest, as a tap
+# should under a fanfare.
+EFFECT_LOUDNESS=-18
+CLICK_LOUDNESS=-26
+
 # --- background music ---------------------------------------------------------
 # C major, 80 bpm, twelve bars of C - G - Am - F played three times: first with
 # long bell notes over the arpeggio, then two different melodies. The ringing
@@ -185,7 +212,7 @@ make_ui_click() {
   sx -r $RATE -n "${FLOAT[@]}" "$w/c2.wav" synth 0.012 pinknoise \
     highpass 2500 fade l 0.0005 0.012 0.012 vol 0.25
   mix "$w/click.wav" "$w/c1.wav" "$w/c2.wav"
-  finish "$w/click.wav" "$OUT/ui_click.wav" $RATE lowpass 6000
+  finish_matched "$w/click.wav" "$OUT/ui_click.wav" $RATE $CLICK_LOUDNESS lowpass 6000
 }
 
 # Three rising bell notes of a C major chord.
@@ -195,18 +222,19 @@ make_found_word() {
   files+=($(bell "$w/f0" 0.00 1.4 10 0.3) $(bell "$w/f1" 0.08 1.4 15 0.3) $(bell "$w/f2" 0.16 1.6 19 0.33))
   files+=("$(pluck "$w/fp.wav" 0.16 0.5 19 0.15)")
   mix "$w/found.wav" "${files[@]}"
-  finish "$w/found.wav" "$OUT/found_word.wav" $RATE trim 0 0.55 reverb 20 50 40 fade q 0 0.55 0.12
+  finish_matched "$w/found.wav" "$OUT/found_word.wav" $RATE $EFFECT_LOUDNESS \
+    trim 0 0.55 reverb 20 50 40 fade q 0 0.55 0.12
 }
 
-# The classic two-step coin: a short B, then a ringing high E.
+# A soft two-step coin: two struck bells a fifth apart, the second ringing on,
+# sine partials only so nothing buzzes.
 make_get_coin() {
-  local w=$1
-  sx -r $RATE -c 2 -n "${FLOAT[@]}" "$w/g0.wav" synth 0.07 square %14 sine %14 remix 1v0.25,2v0.5 \
-    fade l 0.001 0.07 0.02
-  sx -r $RATE -c 2 -n "${FLOAT[@]}" "$w/g1.wav" synth 0.24 square %19 sine %19 remix 1v0.25,2v0.5 \
-    fade l 0.001 0.24 0.24 pad 0.07
-  mix "$w/coin.wav" "$w/g0.wav" "$w/g1.wav"
-  finish "$w/coin.wav" "$OUT/get_coin.wav" $RATE lowpass 7000 trim 0 0.3
+  local w=$1 files=()
+  # shellcheck disable=SC2207
+  files+=($(bell "$w/g0" 0.00 0.25 14 0.35) $(bell "$w/g1" 0.07 0.5 21 0.4))
+  mix "$w/coin.wav" "${files[@]}"
+  finish_matched "$w/coin.wav" "$OUT/get_coin.wav" $RATE $EFFECT_LOUDNESS \
+    trim 0 0.5 reverb 15 50 30 fade q 0 0.5 0.2
 }
 
 # A rising C major arpeggio that lands on a full, ringing chord.
@@ -227,7 +255,8 @@ make_level_complete() {
   files+=("$(bass "$w/cb.wav" 0.52 1.7 -9 0.2)")
   files+=("$(pad_chord "$w/cpad.wav" 0.45 1.8 0.07 -9 -5 -2 3)")
   mix "$w/fanfare.wav" "${files[@]}"
-  finish "$w/fanfare.wav" "$OUT/level_complete.wav" $RATE trim 0 2.3 reverb 30 50 60 fade q 0 2.3 0.6
+  finish_matched "$w/fanfare.wav" "$OUT/level_complete.wav" $RATE $EFFECT_LOUDNESS \
+    trim 0 2.3 reverb 30 50 60 fade q 0 2.3 0.6
 }
 
 main() {
