@@ -4,18 +4,25 @@
 #include "builders/BackgroundBuilder.h"
 #include "builders/CameraBuilder.h"
 #include "builders/CanvasBuilder.h"
+#include "builders/CoinBarBuilder.h"
+#include "builders/GameBarBuilder.h"
 #include "builders/HomePanelBuilder.h"
 #include "builders/LevelLoaderBuilder.h"
 #include "builders/LoadingScreenBuilder.h"
 #include "builders/NotEnoughNotiBuilder.h"
+#include "builders/PausePopupBuilder.h"
 #include "builders/SafeAreaBuilder.h"
 #include "builders/ServicesBuilder.h"
 #include "builders/SettingPanelBuilder.h"
+#include "builders/ShopPanelBuilder.h"
 #include "builders/StartUpBuilder.h"
 #include "builders/UIControllerBuilder.h"
 #include "builders/WheelBuilder.h"
 #include "builders/WinScreenBuilder.h"
 #include "builders/WordTableBuilder.h"
+#include "platform/core/BoundMethod.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
 // Each panel goes on the canvas of its layer (SortingOrder.h says how the layers lie), the
@@ -39,14 +46,25 @@ void BuildMainScene() {
 
   engine::Transform& gameUi = CanvasBuilder::Build("Canvas", camera, sorting::kGameUi).root;
   engine::Transform& safeArea = SafeAreaBuilder::Build(gameUi).safeArea;
+  // The pause button and the level label lie under the home panel, which covers them until
+  // Play; the coins, the shop and the settings stay over it.
+  const GameBarBuilder::Parts gameBar = GameBarBuilder::Build(safeArea);
   engine::GameObject& homePanel = HomePanelBuilder::Build(safeArea, loader).panel;
+  const CoinBarBuilder::Parts coinBar = CoinBarBuilder::Build(safeArea);
   SettingPanelBuilder::Build(safeArea, saved);
 
-  // Over the game's UI and under the loading screen.
+  // Over the game's UI and under the loading screen; the notice over every popup.
   engine::Transform& popups = CanvasBuilder::Build("PopupCanvas", camera, sorting::kPopups).root;
-  engine::GameObject& winScreen = WinScreenBuilder::Build(popups).screen;
+  engine::GameObject& winScreen = WinScreenBuilder::Build(popups, loader, coinBar.coinIcon).screen;
+  engine::GameObject& pause = PausePopupBuilder::Build(popups).object;
+  engine::GameObject& shop = ShopPanelBuilder::Build(popups).panel;
   NotEnoughNotiController& notice = NotEnoughNotiBuilder::Build(popups).controller;
   UIControllerBuilder::Build(winScreen, notice, homePanel);
+
+  gameBar.pauseButton.onClick.AddPersistent(
+      engine::Bind(pause, &engine::GameObject::SetActive, true));
+  coinBar.shopButton.onClick.AddPersistent(
+      engine::Bind(shop, &engine::GameObject::SetActive, true));
 
   engine::Transform& loading =
       CanvasBuilder::Build("LoadingCanvas", camera, sorting::kLoading).root;

@@ -1,12 +1,20 @@
 #include "builders/BackgroundBuilder.h"
 
 #include "SceneKit.h"
+#include "Skins.h"
+#include "UI/BackGroundController.h"
 #include "platform/ui/Image.h"
 
 using engine::UiKit;
 using engine::UiPlace;
 
 BackgroundBuilder::Parts BackgroundBuilder::Build(engine::Transform& canvas) {
-  return {.background = UiKit::MakeImage(canvas, "Background", UiPlace::Fill(),
-                                         SceneKit::Decoration("background"))};
+  engine::Image& image = UiKit::MakeImage(canvas, "Background", UiPlace::Fill(),
+                                          SceneKit::Decoration(skins::Picture(0)));
+  auto& background = image.gameObject().AddComponent<BackGroundController>();
+  background.backgroundImage = image;
+  for (const skins::Skin& skin : skins::kSkins) {
+    background.backgroundSprites.push_back(SceneKit::LoadSprite(skins::Picture(skin.id)));
+  }
+  return {.background = image};
 }

@@ -5,7 +5,8 @@ class Image;
 class Transform;
 }  // namespace engine
 
-// The backdrop of the board, which reaches under notches and bars.
+// The backdrop of the board, which reaches under notches and bars: the picture of the skin in
+// use.
 class BackgroundBuilder {
  public:
   struct Parts {

@@ -13,21 +13,21 @@ using engine::UiPlace;
 
 namespace {
 
-constexpr engine::Vector2 kCoinPill{250.0f, 110.0f};
+constexpr engine::Vector2 kCoinPill{240.0f, 110.0f};
 
 }  // namespace
 
 CoinBarBuilder::Parts CoinBarBuilder::Build(engine::Transform& safeArea) {
   engine::Image& pill = UiKit::MakeImage(
       safeArea, "CoinBox",
-      {.anchors = UiPlace::Anchors::TopRight(), .position = {-490.0f, -110.0f}, .size = kCoinPill},
+      {.anchors = UiPlace::Anchors::TopRight(), .position = {-460.0f, -110.0f}, .size = kCoinPill},
       SceneKit::Decoration(SceneKit::PillSprite(kCoinPill), style::kPill));
-  // The coin overhangs the pill's left end, the total fills the rest.
+  // The coin sits in the pill's left end, the total fills the rest.
   engine::Image& coin = UiKit::MakeImage(pill.transform(), "CoinIcon",
-                                         {.position = {-115.0f, 0.0f}, .size = {120.0f, 120.0f}},
+                                         {.position = {-65.0f, 0.0f}, .size = {100.0f, 100.0f}},
                                          SceneKit::Decoration("coin"));
   engine::Label& total = UiKit::MakeLabel(pill.transform(), "CoinText",
-                                          {.position = {30.0f, 0.0f}, .size = {180.0f, 110.0f}},
+                                          {.position = {50.0f, 0.0f}, .size = {140.0f, 110.0f}},
                                           {.text = "0",
                                            .fontSize = style::kBarFont,
                                            .alignment = engine::Alignment::MiddleCenter,
@@ -39,10 +39,10 @@ CoinBarBuilder::Parts CoinBarBuilder::Build(engine::Transform& safeArea) {
   engine::Button& shop =
       SceneKit::MakeButton(safeArea, "ShopButton",
                            {.anchors = UiPlace::Anchors::TopRight(),
-                            .position = {-265.0f, -110.0f},
-                            .size = {140.0f, 140.0f}},
+                            .position = {-255.0f, -110.0f},
+                            .size = {130.0f, 130.0f}},
                            {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
-  UiKit::MakeImage(shop.transform(), "Icon", {.size = {80.0f, 80.0f}},
+  UiKit::MakeImage(shop.transform(), "Icon", {.size = {76.0f, 76.0f}},
                    SceneKit::Decoration("icon_shop"));
   return {.coinBox = coinBox, .coinIcon = coin.transform(), .shopButton = shop};
 }

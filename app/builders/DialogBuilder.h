@@ -11,7 +11,7 @@ class Transform;
 
 // The dialog of the game's popups: a light body with a coloured title band across its top,
 // a close button in the band and a soft shadow beneath. Its pictures are drawn at the size it
-// is shown ("dialog_820x980" and its header and shadow).
+// is shown ("dialog_820x880" and its header and shadow).
 class DialogBuilder {
  public:
   struct Parts {

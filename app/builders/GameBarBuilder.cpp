@@ -14,21 +14,21 @@ using engine::UiPlace;
 namespace {
 
 constexpr UiPlace::Anchors kTopLeft = UiPlace::Anchors::At({0.0f, 1.0f});
-constexpr engine::Vector2 kLevelPill{300.0f, 110.0f};
+constexpr engine::Vector2 kLevelPill{280.0f, 110.0f};
 
 }  // namespace
 
 GameBarBuilder::Parts GameBarBuilder::Build(engine::Transform& safeArea) {
   engine::Button& pause = SceneKit::MakeButton(
       safeArea, "PauseButton",
-      {.anchors = kTopLeft, .position = {110.0f, -110.0f}, .size = {140.0f, 140.0f}},
+      {.anchors = kTopLeft, .position = {100.0f, -110.0f}, .size = {130.0f, 130.0f}},
       {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
-  UiKit::MakeImage(pause.transform(), "Icon", {.size = {76.0f, 76.0f}},
+  UiKit::MakeImage(pause.transform(), "Icon", {.size = {72.0f, 72.0f}},
                    SceneKit::Decoration("icon_pause"));
 
   engine::Image& pill =
       UiKit::MakeImage(safeArea, "LevelBox",
-                       {.anchors = kTopLeft, .position = {370.0f, -110.0f}, .size = kLevelPill},
+                       {.anchors = kTopLeft, .position = {325.0f, -110.0f}, .size = kLevelPill},
                        SceneKit::Decoration(SceneKit::PillSprite(kLevelPill), style::kPill));
   engine::Label& text = UiKit::MakeLabel(pill.transform(), "LevelText", UiPlace::Fill(),
                                          {.text = "LEVEL 1",

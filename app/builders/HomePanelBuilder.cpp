@@ -3,6 +3,7 @@
 #include "SceneKit.h"
 #include "SceneStyle.h"
 #include "UI/HomeUI.h"
+#include "UI/LevelBox.h"
 #include "builders/HomeTitleBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,6 +13,12 @@
 using engine::UiKit;
 using engine::UiPlace;
 
+namespace {
+
+constexpr engine::Vector2 kLevelPill{280.0f, 110.0f};
+
+}  // namespace
+
 HomePanelBuilder::Parts HomePanelBuilder::Build(engine::Transform& safeArea, LevelLoader& loader) {
   // The backdrop's own picture hides the board until Play, and takes the clicks meant for it.
   engine::Image& backdrop = UiKit::MakeImage(safeArea, "HomePanel", UiPlace::Fill(),
@@ -19,16 +26,20 @@ HomePanelBuilder::Parts HomePanelBuilder::Build(engine::Transform& safeArea, Lev
   engine::Transform& panel = backdrop.transform();
   HomeTitleBuilder::Build(panel);
 
-  engine::Button& play = SceneKit::MakeButton(
-      panel, "PlayButton", {.position = {0.0f, -300.0f}, .size = {560.0f, 190.0f}},
-      {.sprite = SceneKit::LoadSprite("button"), .color = style::kGold});
-  UiKit::MakeLabel(play.transform(), "PlayLabel", UiPlace::Fill(),
-                   {.text = "PLAY",
-                    .fontSize = 84.0f,
-                    .color = style::kInk,
-                    .alignment = engine::Alignment::MiddleCenter,
-                    .bold = true,
-                    .raycastTarget = false});
+  // The level that Play starts, over the button.
+  engine::Image& level =
+      UiKit::MakeImage(panel, "HomeLevel", {.position = {0.0f, -110.0f}, .size = kLevelPill},
+                       SceneKit::Decoration(SceneKit::PillSprite(kLevelPill), style::kPill));
+  level.gameObject().AddComponent<LevelBox>().levelText =
+      UiKit::MakeLabel(level.transform(), "HomeLevelText", UiPlace::Fill(),
+                       {.text = "LEVEL 1",
+                        .fontSize = style::kBarFont,
+                        .alignment = engine::Alignment::MiddleCenter,
+                        .font = style::kDisplayFont,
+                        .raycastTarget = false});
+  engine::Button& play = SceneKit::MakePillButton(
+      panel, "PlayButton", {.position = {0.0f, -300.0f}, .size = {560.0f, 170.0f}}, style::kGold,
+      {.text = "PLAY", .color = style::kInk, .icon = "icon_play", .fontSize = 84.0f});
 
   auto& home = panel.gameObject().AddComponent<HomeUI>();
   home.playButton = play;

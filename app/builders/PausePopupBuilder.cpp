@@ -18,9 +18,9 @@ using engine::UiPlace;
 
 namespace {
 
-constexpr engine::Vector2 kDialogSize{820.0f, 980.0f};
+constexpr engine::Vector2 kDialogSize{820.0f, 880.0f};
 constexpr engine::Vector2 kButtonSize{560.0f, 150.0f};
-constexpr float kFirstButtonY = 150.0f;
+constexpr float kFirstButtonY = 100.0f;
 constexpr float kButtonStep = 200.0f;
 
 Button& BuildChoice(engine::Transform& dialog, const std::string& name, int row,
@@ -36,6 +36,8 @@ Button& BuildChoice(engine::Transform& dialog, const std::string& name, int row,
 
 PausePopupBuilder::Parts PausePopupBuilder::Build(engine::Transform& canvas) {
   engine::RectTransform& root = UiKit::MakeRect(canvas, "PausePopup", UiPlace::Fill());
+  // Hidden before anything is added, so that nothing of it runs before the pause button.
+  root.gameObject().SetActive(false);
   UiKit::MakeImage(root, "Dim", UiPlace::Fill(600.0f), {.color = style::kDim});
   const DialogBuilder::Parts dialog =
       DialogBuilder::Build(root, "Paused", kDialogSize, "PauseCloseButton");
@@ -56,6 +58,5 @@ PausePopupBuilder::Parts PausePopupBuilder::Build(engine::Transform& canvas) {
   buttons.ReplayBtn = popup.ReplayBtn;
   buttons.ResumeBtn = popup.ResumeBtn;
 
-  root.gameObject().SetActive(false);
   return {.popup = popup, .object = root.gameObject()};
 }

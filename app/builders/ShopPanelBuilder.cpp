@@ -42,6 +42,8 @@ Vector2 TilePosition(std::size_t index) {
 
 ShopPanelBuilder::Parts ShopPanelBuilder::Build(engine::Transform& canvas) {
   engine::RectTransform& root = UiKit::MakeRect(canvas, "ShopPanel", UiPlace::Fill());
+  // Hidden before anything is added, so that nothing of it runs before the shop button.
+  root.gameObject().SetActive(false);
   UiKit::MakeImage(root, "Dim", UiPlace::Fill(600.0f), {.color = style::kDim});
   const DialogBuilder::Parts dialog =
       DialogBuilder::Build(root, "Skins", kDialogSize, "ShopCloseButton");
@@ -56,6 +58,5 @@ ShopPanelBuilder::Parts ShopPanelBuilder::Build(engine::Transform& canvas) {
   dialog.closeButton.onClick.AddPersistent(
       engine::Bind(root.gameObject(), &engine::GameObject::SetActive, false));
 
-  root.gameObject().SetActive(false);
   return {.shop = shop, .panel = root.gameObject(), .closeButton = dialog.closeButton};
 }

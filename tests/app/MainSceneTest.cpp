@@ -188,7 +188,10 @@ TEST_F(MainSceneTest, EveryButtonClicksAudibly) {
     ++buttons;
     EXPECT_NE(button->gameObject().GetComponent<BaseButton>(), nullptr) << button->name();
   }
-  EXPECT_EQ(buttons, 7);  // settings, close, three switches, rate, play
+  // Settings: its button, close, three switches, rate; home: play; top bar: pause, shop;
+  // pause popup: close, resume, replay, home; shop: close, buy and use on each of five tiles;
+  // win screen: next.
+  EXPECT_EQ(buttons, 25);
 }
 
 TEST_F(MainSceneTest, ReloadKeepsTheSoundControllerAndItsMusicAndShowsTheLoadingScreenAgain) {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, GameClipTest,
                          ::testing::Values(ClipCase{"background.ogg", 36.0f},
                                            ClipCase{"ui_click.wav", 0.06f},
                                            ClipCase{"found_word.wav", 0.55f},
-                                           ClipCase{"get_coin.wav", 0.3f},
+                                           ClipCase{"get_coin.wav", 0.5f},
                                            ClipCase{"level_complete.wav", 2.3f}),
                          [](const auto& info) {
                            std::string name = info.param.file;
