@@ -955,7 +955,7 @@ def sized_sprites():
 
 NODE = 86
 WHEEL = 320
-CELL = 55
+CELL = 64
 
 NODE_FACE = hex_colour("#FBF9FF")
 NODE_SHADE = hex_colour("#D9D3EE")
@@ -1008,7 +1008,7 @@ def sprite_cell():
     h = CELL / 2
 
     def box(x, y):
-        return rounded_box(x, y, h, h, h - 1, h - 1, 9)
+        return rounded_box(x, y, h, h, h - 1, h - 1, 10)
 
     canvas.fill(box, WHITE, 0.14)
     canvas.fill(lambda x, y: abs(box(x, y) + 1.25) - 1.25, WHITE, 0.55)
@@ -1019,8 +1019,8 @@ def sprite_cell_revealed():
     """A revealed cell: solid and warm, with a gold lip below."""
     canvas = Canvas(CELL, CELL, base=NODE_GOLD)
     h = CELL / 2
-    canvas.fill(lambda x, y: rounded_box(x, y, h, h, h - 1, h - 1, 9), NODE_GOLD)
-    canvas.fill(lambda x, y: rounded_box(x, y, h, h - 2, h - 1, h - 3, 9), hex_colour("#FFF8E7"))
+    canvas.fill(lambda x, y: rounded_box(x, y, h, h, h - 1, h - 1, 10), NODE_GOLD)
+    canvas.fill(lambda x, y: rounded_box(x, y, h, h - 2, h - 1, h - 3, 10), hex_colour("#FFF8E7"))
     return canvas
 
 

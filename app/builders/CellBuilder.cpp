@@ -14,7 +14,7 @@ using engine::UiPlace;
 
 namespace {
 
-constexpr float kCellSize = 110.0f;
+constexpr float kCellSize = 128.0f;
 // The cell pictures are drawn at half a pixel per canvas unit, like every UI picture.
 constexpr float kCellPixelsPerUnit = 0.5f;
 
@@ -31,7 +31,7 @@ engine::Template<WordElement> CellBuilder::Template() {
     element.showedSprite = SceneKit::LoadSprite("cell_revealed", kCellPixelsPerUnit);
     element.wordText = UiKit::MakeLabel(cell.transform(), "Text", UiPlace::Fill(),
                                         {.text = "A",
-                                         .fontSize = 76.0f,
+                                         .fontSize = 88.0f,
                                          .color = style::kLetterInk,
                                          .alignment = engine::Alignment::MiddleCenter,
                                          .bold = true,
