@@ -4,8 +4,8 @@
 Each level's wheel holds the letters of one common word. Its table holds
 every very common word the wheel can spell (so a player is never told that
 an everyday word is wrong), topped up with other common words; letter sets
-whose everyday words would not fit the table, or that spell a blocked word,
-are not used. Each clue is a gloss of the word's most used WordNet sense that
+whose everyday words would not fit the table or include a blocked word, and
+letter sets that spell a slur, are not used. Each clue is a gloss of the word's most used WordNet sense that
 reads as a plain meaning and never gives the word, its root or another word
 of the level away.
 
