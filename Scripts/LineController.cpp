@@ -228,8 +228,8 @@ void LineController::PlayFoundFeedback(engine::RectTransform& strip, engine::Can
 }
 
 void LineController::PlayMissedFeedback(engine::RectTransform& strip) {
-  Tovrin::Singleton<VibrateController>::Instance()->VibrateForSeconds(kMissVibrationSeconds,
-                                                                      kMissVibrationAmplitude);
+  engine::Ref<VibrateController>(VibrateController::Instance())
+      ->VibrateForSeconds(kMissVibrationSeconds, kMissVibrationAmplitude);
   engine::ShakeOptions shake;
   shake.strength = 0.5f;
   shake.vibrato = 30;

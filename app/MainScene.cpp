@@ -6,8 +6,11 @@
 #include "builders/CanvasBuilder.h"
 #include "builders/CoinBarBuilder.h"
 #include "builders/GameBarBuilder.h"
+#include "builders/HintBoxBuilder.h"
+#include "builders/HintButtonBuilder.h"
 #include "builders/HomePanelBuilder.h"
 #include "builders/LevelLoaderBuilder.h"
+#include "builders/LineBuilder.h"
 #include "builders/LoadingScreenBuilder.h"
 #include "builders/NotEnoughNotiBuilder.h"
 #include "builders/PausePopupBuilder.h"
@@ -15,6 +18,7 @@
 #include "builders/ServicesBuilder.h"
 #include "builders/SettingPanelBuilder.h"
 #include "builders/ShopPanelBuilder.h"
+#include "builders/StripBuilder.h"
 #include "builders/StartUpBuilder.h"
 #include "builders/UIControllerBuilder.h"
 #include "builders/WheelBuilder.h"
@@ -46,9 +50,13 @@ void BuildMainScene() {
 
   engine::Transform& gameUi = CanvasBuilder::Build("Canvas", camera, sorting::kGameUi).root;
   engine::Transform& safeArea = SafeAreaBuilder::Build(gameUi).safeArea;
-  // The pause button and the level label lie under the home panel, which covers them until
-  // Play; the coins, the shop and the settings stay over it.
+  // The pause button, the level label, the strip and the hints lie under the home panel, which
+  // covers them until Play; the coins, the shop and the settings stay over it.
   const GameBarBuilder::Parts gameBar = GameBarBuilder::Build(safeArea);
+  const StripBuilder::Parts strip = StripBuilder::Build(safeArea);
+  HintController& hints = HintBoxBuilder::Build(safeArea, table, services.levels).controller;
+  HintButtonBuilder::Build(safeArea, hints);
+  LineBuilder::Build(table, strip.strip, strip.holder);
   engine::GameObject& homePanel = HomePanelBuilder::Build(safeArea, loader).panel;
   const CoinBarBuilder::Parts coinBar = CoinBarBuilder::Build(safeArea);
   SettingPanelBuilder::Build(safeArea, saved);

@@ -189,9 +189,9 @@ TEST_F(MainSceneTest, EveryButtonClicksAudibly) {
     EXPECT_NE(button->gameObject().GetComponent<BaseButton>(), nullptr) << button->name();
   }
   // Settings: its button, close, three switches, rate; home: play; top bar: pause, shop;
-  // pause popup: close, resume, replay, home; shop: close, buy and use on each of five tiles;
-  // win screen: next.
-  EXPECT_EQ(buttons, 25);
+  // board: hint; pause popup: close, resume, replay, home; shop: close, buy and use on each
+  // of five tiles; win screen: next.
+  EXPECT_EQ(buttons, 26);
 }
 
 TEST_F(MainSceneTest, ReloadKeepsTheSoundControllerAndItsMusicAndShowsTheLoadingScreenAgain) {
