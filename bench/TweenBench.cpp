@@ -47,7 +47,7 @@ void BM_AdvanceTenThousandTweens(benchmark::State& state) {
   BuildTweenedScene(engine);
   auto& tweens = engine::TweenManager::Current();
   for (auto _ : state) {
-    tweens.OnLateUpdate();
+    tweens.AdvanceAll();
   }
   state.SetItemsProcessed(state.iterations() * kTweens);
   state.counters["live"] = tweens.RunningCount();

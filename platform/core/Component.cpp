@@ -1,6 +1,8 @@
 #include "platform/core/Component.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/time/InvokeScheduler.h"
+#include "platform/time/RoutineScheduler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
@@ -19,16 +21,20 @@ std::string Component::TypeName() const {
   return TypeNameOf(typeid(*this));
 }
 
+Scene& Component::scene() const {
+  return gameObject_->scene();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return Engine::Current().Routines().Start(*this, std::move(routine));
+  return scene().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-  Engine::Current().Routines().Stop(handle);
+  scene().routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-  Engine::Current().Routines().StopAllOwnedBy(*this);
+  scene().routines().StopAllOwnedBy(*this);
 }
 
 void Component::Invoke(std::string_view method, float delay) {
@@ -38,15 +44,15 @@ void Component::Invoke(std::string_view method, float delay) {
                "'");
     return;
   }
-  Engine::Current().Invokes().Schedule(*this, std::string(method), *target, delay);
+  scene().invokes().Schedule(*this, std::string(method), *target, delay);
 }
 
 bool Component::IsInvoking(std::string_view method) const {
-  return Engine::Current().Invokes().IsPending(*this, method);
+  return scene().invokes().IsPending(*this, method);
 }
 
 void Component::CancelInvoke() {
-  Engine::Current().Invokes().CancelAllOwnedBy(*this);
+  scene().invokes().CancelAllOwnedBy(*this);
 }
 
 const std::function<void()>* Component::FindPublished(std::string_view method) const {

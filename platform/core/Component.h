@@ -12,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 class Transform;
 
 // Base of every behaviour attached to a game object. The engine calls the lifecycle steps in
@@ -23,6 +24,8 @@ class Component : public Object {
 
   [[nodiscard]] GameObject& gameObject() const { return *gameObject_; }
   [[nodiscard]] Transform& transform() const;
+  // The scene its object belongs to.
+  [[nodiscard]] Scene& scene() const;
   // The object's name, the way the log names a component's owner.
   [[nodiscard]] const std::string& name() const;
   // The component's class name ("Button", "WordsTable").

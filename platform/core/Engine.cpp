@@ -7,6 +7,12 @@
 
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutSystem.h"
 
 namespace engine {
 namespace {
@@ -21,6 +27,46 @@ constexpr float kLongestFrame = 0.25f;
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(current) {
   current = this;
+  scene_.Attach(clock_, routines_, invokes_);
+  ScheduleFrame();
+}
+
+void Engine::ScheduleFrame() {
+  Window& window = System<Window>();
+  Input& input = System<Input>();
+  EventSystem& events = System<EventSystem>();
+  TweenManager& tweens = System<TweenManager>();
+  LayoutSystem& layout = System<LayoutSystem>();
+  Graphics& graphics = System<Graphics>();
+  frame_ = {
+      {FramePhase::WindowEvents, [&window] { window.PumpEvents(); }},
+      {FramePhase::Input, [&input] { input.OnInput(); }},
+      {FramePhase::EventSystem, [&events] { events.OnInput(); }},
+      {FramePhase::Update, [this] { Lifecycle::RunFrame(scene_.allComponents_); }},
+      {FramePhase::Routines, [this] { routines_.Tick(clock_); }},
+      {FramePhase::DelayedCalls, [this] { invokes_.Tick(clock_); }},
+      {FramePhase::Tweens, [&tweens] { tweens.AdvanceAll(); }},
+      {FramePhase::Destruction, [this] { FinishDestruction(); }},
+      {FramePhase::Layout, [&layout] { layout.LayOutChanged(); }},
+      {FramePhase::Drawing, [&graphics] { graphics.OnRender(); }},
+  };
+}
+
+std::vector<FramePhase> Engine::FramePhases() const {
+  std::vector<FramePhase> phases;
+  for (const PhaseStep& step : frame_) {
+    phases.push_back(step.phase);
+  }
+  return phases;
+}
+
+void Engine::FinishDestruction() {
+  scene_.FlushDestroyed();
+  if (pendingScene_) {
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    BuildScene(name);
+  }
 }
 
 Engine::~Engine() {
@@ -99,19 +145,9 @@ void Engine::ForEachSystem(F&& call) {
 
 void Engine::Step(float deltaSeconds) {
   clock_.Advance(deltaSeconds);
-  ForEachSystem([](EngineSystem& system) { system.OnInput(); });
-  Lifecycle::RunFrame(scene_.allComponents_);
-  routines_.Tick(clock_);
-  invokes_.Tick(clock_);
-  ForEachSystem([](EngineSystem& system) { system.OnLateUpdate(); });
-  scene_.FlushDestroyed();
-  if (pendingScene_) {
-    std::string name = std::move(*pendingScene_);
-    pendingScene_.reset();
-    BuildScene(name);
+  for (const PhaseStep& step : frame_) {
+    step.run();
   }
-  ForEachSystem([](EngineSystem& system) { system.OnLayout(); });
-  ForEachSystem([](EngineSystem& system) { system.OnRender(); });
 }
 
 int Engine::Advance(float seconds, float step) {

@@ -12,6 +12,7 @@
 #include "platform/device/ApplicationState.h"
 #include "platform/time/Clock.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FramePhase.h"
 #include "platform/time/InvokeScheduler.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/RoutineScheduler.h"
@@ -30,8 +31,8 @@ struct EngineOptions {
 // frame loop. One is current at a time (the last one made); game code reaches it through
 // the static facades (Time, Preferences, Application, Screen, Object).
 //
-// One frame: input, start and per-frame steps, timed routines, delayed calls, late systems
-// (tweens), destruction at the end of the frame, a pending scene load, then drawing.
+// One frame runs the phases of FramePhase in order; ScheduleFrame, called when the engine is
+// made, says what runs in each. The systems that take part in every frame are made then too.
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -61,6 +62,8 @@ class Engine {
 
   // Runs one frame of `deltaSeconds` (unscaled).
   void Step(float deltaSeconds);
+  // The phases one frame runs, in order.
+  [[nodiscard]] std::vector<FramePhase> FramePhases() const;
   // Runs frames of `step` until `seconds` have passed; returns the frames run.
   int Advance(float seconds, float step = 1.0f / 60.0f);
   // Runs frames in real time, paced to the target frame rate, until RequestQuit.
@@ -94,6 +97,14 @@ class Engine {
   }
 
  private:
+  struct PhaseStep {
+    FramePhase phase;
+    std::function<void()> run;
+  };
+
+  // The one place that states the order of a frame.
+  void ScheduleFrame();
+  void FinishDestruction();
   void BuildScene(const std::string& name);
   template <class F>
   void ForEachSystem(F&& call);
@@ -107,6 +118,7 @@ class Engine {
   InvokeScheduler invokes_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
   std::map<std::string, std::function<void()>> scenes_;
+  std::vector<PhaseStep> frame_;
   std::optional<std::string> pendingScene_;
   bool quitRequested_ = false;
   // Declared last so that it goes first: components may still reach the rest while dying.

@@ -8,7 +8,7 @@
 namespace engine {
 
 GameObject& GameObject::CreateEmpty(std::string name, Transform* parent) {
-  Scene& scene = Engine::Current().ActiveScene();
+  Scene& scene = parent != nullptr ? parent->gameObject().scene() : Engine::Current().ActiveScene();
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject& created = *object;
   created.scene_ = &scene;

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/time/RoutineScheduler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -71,14 +72,14 @@ void Lifecycle::ActivateTree(GameObject& root) {
 }
 
 void Lifecycle::DeactivateTree(GameObject& root) {
-  Engine& engine = Engine::Current();
+  RoutineScheduler& routines = root.scene().routines();
   for (const Ref<Component>& ref : Collect(root)) {
     Component* c = ref.Get();
     if (c == nullptr || !c->shown_) {
       continue;
     }
     c->shown_ = false;
-    engine.Routines().StopAllOwnedBy(*c);
+    routines.StopAllOwnedBy(*c);
     Guard(ref, "hidden step", [&] { ref->OnHide(); });
   }
 }
@@ -113,7 +114,7 @@ void Lifecycle::DestroyOne(Component& component) {
   }
   component.destroying_ = true;
   Ref<Component> ref(component);
-  Engine::Current().Routines().StopAllOwnedBy(component);
+  component.scene().routines().StopAllOwnedBy(component);
   if (component.shown_) {
     component.shown_ = false;
     Guard(ref, "hidden step", [&] { ref->OnHide(); });

@@ -61,23 +61,23 @@ int Object::LiveCount() {
 }
 
 void Object::Destroy(GameObject& object) {
-  Engine::Current().ActiveScene().Destroy(object);
+  object.scene().Destroy(object);
 }
 void Object::Destroy(Component& component) {
-  Engine::Current().ActiveScene().Destroy(component);
+  component.scene().Destroy(component);
 }
 void Object::DestroyImmediate(GameObject& object) {
-  Engine::Current().ActiveScene().DestroyImmediate(object);
+  object.scene().DestroyImmediate(object);
 }
 void Object::DestroyImmediate(Component& component) {
-  Engine::Current().ActiveScene().DestroyImmediate(component);
+  component.scene().DestroyImmediate(component);
 }
 Scene& Object::SceneFor(const Transform* parent) {
   return parent != nullptr ? parent->gameObject().scene() : Engine::Current().ActiveScene();
 }
 
 void Object::DontDestroyOnLoad(GameObject& object) {
-  Engine::Current().ActiveScene().KeepAcrossLoads(object);
+  object.scene().KeepAcrossLoads(object);
 }
 
 }  // namespace engine

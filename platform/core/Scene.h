@@ -11,6 +11,10 @@
 
 namespace engine {
 
+class Clock;
+class InvokeScheduler;
+class RoutineScheduler;
+
 template <class T>
 class Template;
 
@@ -24,6 +28,11 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   [[nodiscard]] const std::string& name() const { return name_; }
+
+  // The schedulers the scene's objects use: their objects reach them through the scene.
+  [[nodiscard]] Clock& clock() const { return *clock_; }
+  [[nodiscard]] RoutineScheduler& routines() const { return *routines_; }
+  [[nodiscard]] InvokeScheduler& invokes() const { return *invokes_; }
   [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
   // Walks every root object and its subtree in order (see GameObject::Walk). Returns false
@@ -133,6 +142,11 @@ class Scene {
   static void Place(GameObject& root, Transform* parent,
                     std::optional<Vector3> worldPosition = std::nullopt,
                     std::optional<Vector3> worldEulerAngles = std::nullopt);
+  void Attach(Clock& clock, RoutineScheduler& routines, InvokeScheduler& invokes) {
+    clock_ = &clock;
+    routines_ = &routines;
+    invokes_ = &invokes;
+  }
   void AddRoot(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> TakeRoot(GameObject& object);
   void ComponentAdded(Component& component);
@@ -142,6 +156,9 @@ class Scene {
   void EndBatch();
 
   std::string name_;
+  Clock* clock_ = nullptr;
+  RoutineScheduler* routines_ = nullptr;
+  InvokeScheduler* invokes_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;

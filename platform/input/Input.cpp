@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include "platform/core/Engine.h"
-#include "platform/render/Window.h"
 
 namespace engine {
 namespace {
@@ -21,10 +20,6 @@ Input& Input::Current() {
 }
 
 void Input::OnInput() {
-  // Whichever system runs first, this frame sees the events that arrived before it.
-  if (Window* window = Engine::Current().FindSystem<Window>()) {
-    window->PumpEvents();
-  }
   BeginFrame();
   std::vector<PointerEvent> events;
   events.swap(pending_);

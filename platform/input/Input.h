@@ -31,8 +31,8 @@ class Input : public EngineSystem {
  public:
   static constexpr int kMouseButtons = 3;
 
-  // Reads the window's events, then applies every queued change.
-  void OnInput() override;
+  // Applies every change queued since the last frame (the window queues them as it pumps).
+  void OnInput();
 
   // Queues a change for the next input phase.
   void Queue(const PointerEvent& event) { pending_.push_back(event); }

@@ -15,7 +15,8 @@ namespace engine {
 // this system when it opens.
 class Graphics : public EngineSystem {
  public:
-  void OnRender() override;
+  // Draws and presents the frame.
+  void OnRender();
 
   // Draws the current scene into the back buffer without presenting it; false when there
   // is no window to draw into.

@@ -40,8 +40,7 @@ class Window : public EngineSystem {
   [[nodiscard]] int pixelWidth() const;
   [[nodiscard]] int pixelHeight() const;
 
-  void OnInput() override { PumpEvents(); }
-  // Handles every event waiting in SDL's queue.
+  // Handles every event waiting in SDL's queue; the engine calls it once a frame.
   void PumpEvents();
 
   // Changes whenever a renderer is made or destroyed, so that textures made for an earlier

@@ -4,7 +4,7 @@
 
 #include "platform/time/Clock.h"
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Lifecycle.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ constexpr double kTimeTolerance = 1e-6;
 
 void InvokeScheduler::Schedule(Component& owner, std::string name, std::function<void()> call,
                                float delay) {
-  const Clock& clock = Engine::Current().clock();
+  const Clock& clock = owner.scene().clock();
   entries_.push_back({Ref<Component>(owner), std::move(name), std::move(call), clock.time() + delay,
                       clock.frameCount(), false});
 }

@@ -100,7 +100,7 @@ int TweenManager::RunningCount() const {
   }));
 }
 
-void TweenManager::OnLateUpdate() {
+void TweenManager::AdvanceAll() {
   const Clock& clock = Engine::Current().clock();
   // By index: callbacks may add tweens, which start in this same tick.
   for (std::size_t i = 0; i < running_.size(); ++i) {

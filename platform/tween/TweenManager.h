@@ -52,7 +52,8 @@ class TweenManager final : public EngineSystem {
   // A seed for a shake's random points; the same run of seeds in every engine.
   [[nodiscard]] std::uint32_t NextSeed() { return ++seeds_; }
 
-  void OnLateUpdate() override;
+  // Moves every running tween on by this frame's time; the engine calls it once a frame.
+  void AdvanceAll();
 
  private:
   struct Slot {

@@ -59,11 +59,6 @@ void GatherLayers(const GameObject& object, std::vector<PointerLayer>& layers) {
 
 }  // namespace
 
-EventSystem::EventSystem() {
-  // Made first, so that its input phase runs before this one in every frame.
-  Engine::Current().System<Input>();
-}
-
 void EventSystem::OnInput() {
   RefreshCanvases();
   const Pointer pointer = ReadPointer();

@@ -17,8 +17,8 @@ class Component;
 // anything beneath, button or not. Made by the first canvas.
 class EventSystem : public EngineSystem {
  public:
-  EventSystem();
-  void OnInput() override;
+  // Handles the pointer for this frame: presses, releases and clicks.
+  void OnInput();
   void OnSceneUnload() override;
 
   // Feeds one frame's pointer state: whether it is pressed and where (screen pixels,

@@ -30,8 +30,6 @@ class LayoutSystem final : public EngineSystem {
   // Lays out what changed since the last pass; returns how many subtrees were rebuilt.
   int LayOutChanged();
 
-  void OnLayout() override { LayOutChanged(); }
-
  private:
   struct Entry {
     Ref<Component> component;
