@@ -2,7 +2,7 @@
 # installed, installing them when running as root.
 WORDWHEEL_PACKAGES=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev nlohmann-json3-dev fonts-dejavu-core fonts-quicksand libgtest-dev libbenchmark-dev
-  python3 scowl)
+  python3 scowl clang libclang-rt-dev)
 
 ensure_packages() {
   local missing=()
