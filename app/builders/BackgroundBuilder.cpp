@@ -13,8 +13,6 @@ BackgroundBuilder::Parts BackgroundBuilder::Build(engine::Transform& canvas) {
                                           SceneKit::Decoration(skins::Picture(0)));
   auto& background = image.gameObject().AddComponent<BackGroundController>();
   background.backgroundImage = image;
-  for (const skins::Skin& skin : skins::kSkins) {
-    background.backgroundSprites.push_back(SceneKit::LoadSprite(skins::Picture(skin.id)));
-  }
+  background.backgroundSprites = skins::Pictures();
   return {.background = image};
 }

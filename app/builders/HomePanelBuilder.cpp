@@ -2,6 +2,8 @@
 
 #include "SceneKit.h"
 #include "SceneStyle.h"
+#include "Skins.h"
+#include "UI/BackGroundController.h"
 #include "UI/HomeUI.h"
 #include "UI/LevelBox.h"
 #include "builders/HomeTitleBuilder.h"
@@ -21,8 +23,12 @@ constexpr engine::Vector2 kLevelPill{280.0f, 110.0f};
 
 HomePanelBuilder::Parts HomePanelBuilder::Build(engine::Transform& safeArea, LevelLoader& loader) {
   // The backdrop's own picture hides the board until Play, and takes the clicks meant for it.
+  // It shows the skin in use, as the board behind it does.
   engine::Image& backdrop = UiKit::MakeImage(safeArea, "HomePanel", UiPlace::Fill(),
-                                             {.sprite = SceneKit::LoadSprite("background")});
+                                             {.sprite = SceneKit::LoadSprite(skins::Picture(0))});
+  auto& skin = backdrop.gameObject().AddComponent<BackGroundController>();
+  skin.backgroundImage = backdrop;
+  skin.backgroundSprites = skins::Pictures();
   engine::Transform& panel = backdrop.transform();
   HomeTitleBuilder::Build(panel);
 

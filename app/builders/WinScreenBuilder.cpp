@@ -77,7 +77,7 @@ void BuildPrize(engine::Transform& screen, engine::Button& next) {
 WinScreenBuilder::Parts WinScreenBuilder::Build(engine::Transform& canvas, LevelLoader& loader,
                                                 engine::Transform& coinTarget) {
   engine::Image& dim = UiKit::MakeImage(canvas, "WinScreen", UiPlace::Fill(),
-                                        {.color = style::kDim.WithAlpha(0.72f)});
+                                        {.color = style::kDim.WithAlpha(0.82f)});
   engine::Transform& screen = dim.transform();
   engine::Button& next = SceneKit::MakePillButton(
       screen, "NextButton", {.position = {0.0f, -520.0f}, .size = {560.0f, 170.0f}}, style::kGo,
