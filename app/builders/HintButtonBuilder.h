@@ -7,7 +7,7 @@ class Button;
 class Transform;
 }  // namespace engine
 
-// The hint button beside the wheel; a click asks for a hint.
+// The hint button beside the wheel with its price: a click buys a hint for coins.
 class HintButtonBuilder {
  public:
   struct Parts {
