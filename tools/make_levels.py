@@ -59,6 +59,7 @@ MAX_WORDS = 10  # rows the table holds
 MAX_SHARED = 2  # words two levels may have in common
 MAX_USES = 4  # levels a word may appear in
 EASY_LEVELS = 20  # the first levels use only SCOWL size-10 words
+OPENING_LOOKAHEAD = 12  # easy letter sets weighed against each other for each first level
 DIFFICULTY_BLOCK = 50
 
 # Letters on the wheel, fewest and most words, and how many levels of that
@@ -291,6 +292,8 @@ OWN_CLUES = {
 # main sense spoils), with a plain gloss of the same sense. Forms of these
 # words build their clues on them.
 CORRECTIONS = {
+    "aim": "Point at a target; a goal",
+    "life": "The state of being alive",
     "gas": "A fluid like air that fills any space; fuel for a car",
     "bid": "Offer a price at an auction",
     "fry": "Cook in hot fat",
@@ -1421,12 +1424,14 @@ class Builder:
         for letter_count, min_words, max_words, _ in SCHEDULE:
             candidates[letter_count] = self.candidates(letter_count, min_words)
             stretches[letter_count] = []
-            for candidate in list(candidates[letter_count]):
-                if len(self.picked) == EASY_LEVELS:
-                    break
-                if candidate.forced and all(w.size <= 10 for w in candidate.forced):
-                    candidates[letter_count].remove(candidate)
-                    self.try_level(candidate, letter_count, min_words, max_words, True, stretches[letter_count])
+            easy = [c for c in candidates[letter_count] if c.forced and all(w.size <= 10 for w in c.forced)]
+            while easy and len(self.picked) < EASY_LEVELS:
+                # Among the next easiest sets, the one whose words have come
+                # up least, so the first levels do not keep repeating a word.
+                candidate = min(easy[:OPENING_LOOKAHEAD], key=lambda c: sum(self.uses[w.text] for w in c.forced))
+                easy.remove(candidate)
+                candidates[letter_count].remove(candidate)
+                self.try_level(candidate, letter_count, min_words, max_words, True, stretches[letter_count])
         for letter_count, min_words, max_words, most in sorted(
             (s for s in SCHEDULE if s[0] in FILL_ORDER), key=lambda s: FILL_ORDER.index(s[0])
         ):
