@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,8 +210,11 @@ void DrawSmoothed(Painter& painter, const Offscreen& scratch, const PixelBox& bo
 
 Painter::Painter(SDL_Renderer* renderer, Vector2 viewCentre, float orthographicSize)
     : renderer_(renderer), viewCentre_(viewCentre) {
+  SDL_RendererInfo info;
   if (renderer_ != nullptr) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
   if (orthographicSize > 0.0f && height_ > 0) {
     pixelsPerUnit_ = static_cast<float>(height_) / (2.0f * orthographicSize);
@@ -243,33 +247,44 @@ void Painter::DrawQuad(const Quad& world, Color color) {
 }
 
 void Painter::DrawSprite(const Quad& world, const Sprite& sprite, Color color) {
-  DrawTexture(world, sprite ? sprite.Texture(renderer_) : nullptr, {}, color, sprite.opaque());
+  SDL_Texture* texture = sprite ? sprite.Texture(renderer_) : nullptr;
+  const Quad pixels = ToPixels(world);
+  const std::optional<Rect> upright = UprightPixels(pixels);
+  if (!upright || texture == nullptr) {
+    DrawPixelQuad(pixels, upright, texture, {}, color, sprite.opaque());
+    return;
+  }
+  // The software renderer filters and tints a picture anew in every frame, far slower than
+  // it copies one: it gets the picture at its drawn size and colour instead, to copy as it is.
+  const int width = static_cast<int>(upright->width);
+  const int height = static_cast<int>(upright->height);
+  const bool plain =
+      width == sprite.width() && height == sprite.height() && color == Color::White();
+  SDL_Texture* ready =
+      software_ && !plain ? sprite.TextureAtSize(renderer_, width, height, color) : nullptr;
+  if (ready != nullptr) {
+    DrawPixelQuad(pixels, upright, ready, {}, Color::White(), sprite.opaque() && color.a >= 1.0f);
+    return;
+  }
+  DrawPixelQuad(pixels, upright, texture, {}, color, sprite.opaque());
 }
 
 void Painter::DrawTexture(const Quad& world, SDL_Texture* texture, Rect source, Color color,
                           bool opaque) {
-  const Quad pixels{WorldToPixel(world[0]), WorldToPixel(world[1]), WorldToPixel(world[2]),
-                    WorldToPixel(world[3])};
-  if (CopyIfUpright(pixels, texture, source, color, opaque)) {
-    return;
-  }
-  const auto vertices = QuadVertices(pixels, texture, source, color);
-  Submit(vertices, false, texture, kQuadIndices);
+  const Quad pixels = ToPixels(world);
+  DrawPixelQuad(pixels, UprightPixels(pixels), texture, source, color, opaque);
 }
 
 void Painter::DrawPixelTexture(const Quad& pixels, SDL_Texture* texture, Rect source, Color color) {
-  if (CopyIfUpright(pixels, texture, source, color, false)) {
-    return;
-  }
-  const auto vertices = QuadVertices(pixels, texture, source, color);
-  Submit(vertices, false, texture, kQuadIndices);
+  DrawPixelQuad(pixels, UprightPixels(pixels), texture, source, color, false);
 }
 
-bool Painter::CopyIfUpright(const Quad& pixels, SDL_Texture* texture, Rect source, Color color,
-                            bool opaque) {
-  if (renderer_ == nullptr || texture == nullptr) {
-    return false;
-  }
+Quad Painter::ToPixels(const Quad& world) const {
+  return {WorldToPixel(world[0]), WorldToPixel(world[1]), WorldToPixel(world[2]),
+          WorldToPixel(world[3])};
+}
+
+std::optional<Rect> Painter::UprightPixels(const Quad& pixels) {
   // Pixel rows run downwards: the picture's lower edge has the larger y.
   const bool upright = std::abs(pixels[0].y - pixels[1].y) < kOnGrid &&
                        std::abs(pixels[2].y - pixels[3].y) < kOnGrid &&
@@ -277,19 +292,40 @@ bool Painter::CopyIfUpright(const Quad& pixels, SDL_Texture* texture, Rect sourc
                        std::abs(pixels[1].x - pixels[2].x) < kOnGrid && pixels[1].x > pixels[0].x &&
                        pixels[0].y > pixels[3].y;
   if (!upright) {
-    return false;
+    return std::nullopt;
   }
   // The pixels whose centres the quad covers, as the triangles would fill them.
   const float left = std::ceil(pixels[0].x - 0.5f);
   const float right = std::ceil(pixels[1].x - 0.5f);
   const float top = std::ceil(pixels[3].y - 0.5f);
   const float bottom = std::ceil(pixels[0].y - 0.5f);
-  if (right > left && bottom > top) {
-    const bool blends = !opaque || color.a < 1.0f;
-    DrawPixelImage(texture, source, {left, top, right - left, bottom - top}, color,
-                   blends ? Blend::Alpha : Blend::Replace);
+  return Rect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+void Painter::DrawPixelQuad(const Quad& pixels, std::optional<Rect> upright, SDL_Texture* texture,
+                            Rect source, Color color, bool opaque) {
+  if (renderer_ == nullptr) {
+    return;
   }
-  return true;
+  if (!upright) {
+    const auto vertices = QuadVertices(pixels, texture, source, color);
+    Submit(vertices, false, texture, kQuadIndices);
+    return;
+  }
+  if (upright->width <= 0.0f || upright->height <= 0.0f) {
+    return;
+  }
+  const Blend blend = opaque && color.a >= 1.0f ? Blend::Replace : Blend::Alpha;
+  if (texture != nullptr) {
+    DrawPixelImage(texture, source, *upright, color, blend);
+    return;
+  }
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect rect{upright->x, upright->y, upright->width, upright->height};
+  SDL_RenderFillRectF(renderer_, &rect);
+  trianglesDrawn_ += 2;
 }
 
 void Painter::DrawTriangles(std::span<const PaintVertex> world, SDL_Texture* texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,9 +42,9 @@ enum class Blend {
 // and upright pictures through SDL's copy, blending by alpha unless told otherwise; colours
 // multiply the texture, and a colour's alpha fades it.
 //
-// A textured quad that lands upright and unmirrored on the target's pixel grid is a picture
-// stretched over a rectangle: it goes through the copy, which every renderer does fast and
-// filters by the texture's scale mode (as a GPU filters the triangles), tinted only when its
+// A quad that lands upright and unmirrored on the target's pixel grid is a picture stretched
+// over a rectangle, or a filled rectangle: it goes through the copy (or the fill), which every
+// renderer does fast and which filters by the texture's scale mode, tinted only when its
 // colour is not white and blended only when something of it is see-through. Turned and
 // mirrored quads, fills and fans keep the triangles.
 //
@@ -109,10 +110,12 @@ class Painter {
   [[nodiscard]] int trianglesDrawn() const { return trianglesDrawn_; }
 
  private:
-  // Copies the texture region onto the quad (target pixels) when the quad is an upright,
-  // unmirrored rectangle; false, drawing nothing, otherwise.
-  bool CopyIfUpright(const Quad& pixels, SDL_Texture* texture, Rect source, Color color,
-                     bool opaque);
+  [[nodiscard]] Quad ToPixels(const Quad& world) const;
+  // The target pixels an upright, unmirrored quad covers, or nothing for any other quad.
+  [[nodiscard]] static std::optional<Rect> UprightPixels(const Quad& pixels);
+  // A quad in target pixels: copied or filled onto its pixels when upright, else triangles.
+  void DrawPixelQuad(const Quad& pixels, std::optional<Rect> upright, SDL_Texture* texture,
+                     Rect source, Color color, bool opaque);
   std::array<PaintVertex, 4> QuadVertices(const Quad& corners, SDL_Texture* texture, Rect source,
                                           Color color) const;
   void Submit(std::span<const PaintVertex> vertices, bool inWorld, SDL_Texture* texture,
@@ -123,6 +126,7 @@ class Painter {
   int width_ = 0;
   int height_ = 0;
   float pixelsPerUnit_ = 1.0f;
+  bool software_ = false;
   int trianglesDrawn_ = 0;
 };
 

@@ -1,12 +1,17 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
 #include "platform/render/Window.h"
+#include "platform/time/Time.h"
 
 namespace engine {
 
@@ -22,14 +27,42 @@ struct SpritePicture {
   SDL_Renderer* owner = nullptr;
   unsigned generation = 0;
 
+  // The picture filtered to a size it is drawn at and tinted, on the same renderer.
+  struct Scaled {
+    int width = 0;
+    int height = 0;
+    Color tint;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsedFrame = 0;
+  };
+  std::vector<Scaled> scaled;
+  // The last size and tint asked for, and when.
+  struct Request {
+    int width = 0;
+    int height = 0;
+    Color tint;
+    std::uint64_t frame = 0;
+  };
+  Request lastRequest;
+
   SpritePicture() = default;
   SpritePicture(const SpritePicture&) = delete;
   SpritePicture& operator=(const SpritePicture&) = delete;
   ~SpritePicture() {
+    ForgetScaled();
     if (texture != nullptr && generation == Window::rendererGeneration()) {
       SDL_DestroyTexture(texture);
     }
     SDL_FreeSurface(surface);
+  }
+
+  void ForgetScaled() {
+    if (generation == Window::rendererGeneration()) {
+      for (const Scaled& entry : scaled) {
+        SDL_DestroyTexture(entry.texture);
+      }
+    }
+    scaled.clear();
   }
 };
 
@@ -40,6 +73,11 @@ const std::string kNoPath;
 std::map<std::string, std::shared_ptr<SpritePicture>>& Cache() {
   static std::map<std::string, std::shared_ptr<SpritePicture>> cache;
   return cache;
+}
+
+// A colour channel from 0 to 255.
+int Scale(float channel) {
+  return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
 // Whether an RGBA32 surface has no see-through pixel.
@@ -53,6 +91,35 @@ bool AllOpaque(const SDL_Surface& surface) {
     }
   }
   return true;
+}
+
+// A texture of the picture filtered to `width` x `height` with every pixel multiplied by
+// `tint`; nullptr when it cannot be made.
+SDL_Texture* MakeTinted(SDL_Renderer* renderer, SDL_Surface& picture, int width, int height,
+                        Color tint) {
+  SDL_Surface* resized =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture.format->format);
+  if (resized == nullptr) {
+    return nullptr;
+  }
+  SDL_Texture* texture = nullptr;
+  if (width == picture.w && height == picture.h
+          ? SDL_BlitSurface(&picture, nullptr, resized, nullptr) == 0
+          : SDL_SoftStretchLinear(&picture, nullptr, resized, nullptr) == 0) {
+    const int factors[4] = {Scale(tint.r), Scale(tint.g), Scale(tint.b), Scale(tint.a)};
+    for (int y = 0; y < height; ++y) {
+      auto* row = static_cast<Uint8*>(resized->pixels) + y * resized->pitch;
+      for (int i = 0; i < width * 4; ++i) {
+        row[i] = static_cast<Uint8>((row[i] * factors[i % 4] + 127) / 255);
+      }
+    }
+    texture = SDL_CreateTextureFromSurface(renderer, resized);
+  }
+  SDL_FreeSurface(resized);
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  return texture;
 }
 
 std::string CacheKey(const std::string& path, float pixelsPerUnit, Vector2 pivot) {
@@ -131,6 +198,7 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer) const {
   if (picture.texture != nullptr && picture.generation == generation) {
     SDL_DestroyTexture(picture.texture);
   }
+  picture.ForgetScaled();
   picture.texture = SDL_CreateTextureFromSurface(renderer, picture.surface);
   picture.owner = renderer;
   picture.generation = generation;
@@ -141,6 +209,44 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer) const {
   SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
   return picture.texture;
+}
+
+SDL_Texture* Sprite::TextureAtSize(SDL_Renderer* renderer, int width, int height,
+                                   Color tint) const {
+  if (Texture(renderer) == nullptr || width <= 0 || height <= 0) {
+    return nullptr;
+  }
+  SpritePicture& picture = *data_;
+  const std::uint64_t frame = Time::frameCount();
+  auto& scaled = picture.scaled;
+  for (SpritePicture::Scaled& entry : scaled) {
+    if (entry.width == width && entry.height == height && entry.tint == tint) {
+      entry.lastUsedFrame = frame;
+      return entry.texture;
+    }
+  }
+  // A size or colour that changes in every frame (a growing button, a fade) is drawn from
+  // the picture as it is: only what was asked for in the frame before is made.
+  const SpritePicture::Request request{width, height, tint, frame};
+  const SpritePicture::Request before = picture.lastRequest;
+  picture.lastRequest = request;
+  if (before.width != width || before.height != height || before.tint != tint ||
+      before.frame + 1 < frame) {
+    return nullptr;
+  }
+  constexpr size_t kKept = 4;
+  if (scaled.size() >= kKept) {
+    const auto oldest = std::min_element(scaled.begin(), scaled.end(), [](auto& a, auto& b) {
+      return a.lastUsedFrame < b.lastUsedFrame;
+    });
+    SDL_DestroyTexture(oldest->texture);
+    scaled.erase(oldest);
+  }
+  SDL_Texture* texture = MakeTinted(renderer, *picture.surface, width, height, tint);
+  if (texture != nullptr) {
+    scaled.push_back({width, height, tint, texture, frame});
+  }
+  return texture;
 }
 
 }  // namespace engine

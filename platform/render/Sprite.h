@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 
 struct SDL_Renderer;
@@ -49,6 +50,12 @@ class Sprite {
 
   // The texture of this picture for `renderer`, made on first use; nullptr without one.
   [[nodiscard]] SDL_Texture* Texture(SDL_Renderer* renderer) const;
+  // The whole picture filtered once to `width` x `height` pixels and multiplied by `tint`,
+  // for a renderer that would otherwise filter and tint it again in every frame (the
+  // software one). It is made when the same was asked for in the frame before, and the few
+  // drawn lately are kept; nullptr until then, or when it cannot be made.
+  [[nodiscard]] SDL_Texture* TextureAtSize(SDL_Renderer* renderer, int width, int height,
+                                           Color tint) const;
 
  private:
   explicit Sprite(std::shared_ptr<SpritePicture> data) : data_(std::move(data)) {}

@@ -98,6 +98,10 @@ void Image::DrawPart(Painter& painter, Rect local, Rect source, Color color) {
     painter.DrawQuad(corners, color);
     return;
   }
+  if (source == Rect{0, 0, 1, 1}) {
+    painter.DrawSprite(corners, sprite, color);
+    return;
+  }
   const float w = static_cast<float>(sprite.width());
   const float h = static_cast<float>(sprite.height());
   const Rect pixels{source.x * w, (1.0f - source.y - source.height) * h, source.width * w,

@@ -269,6 +269,28 @@ TEST_F(PainterTest, StretchedPicturesAreFilteredUprightOrMirrored) {
   EXPECT_EQ(PixelAt(270 - 100, 480), (Rgb{0, 0, 255}));
 }
 
+TEST_F(PainterTest, APictureKeptAtItsDrawnSizeAndColourLooksAsOneTintedInEachFrame) {
+  const Sprite block = Sprite::Load(kBlock);
+  const Quad stretched{Vector2{-150, -40} * kUnitsPerPixel, Vector2{150, -40} * kUnitsPerPixel,
+                       Vector2{150, 40} * kUnitsPerPixel, Vector2{-150, 40} * kUnitsPerPixel};
+  camera->SetBackgroundColor(Color::Hex(0x208040));
+  Probe([&](Painter& p) { p.DrawSprite(stretched, block, Color{0.5f, 1, 0.8f, 0.6f}); });
+  // The first frame tints the picture as it copies it; by the third it is kept ready.
+  std::vector<std::vector<Rgb>> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(graphics().DrawFrame());
+    std::vector<Rgb>& row = frames.emplace_back();
+    for (int x = 270 - 152; x < 270 + 152; x += 3) {
+      row.push_back(PixelAt(x, 480));
+    }
+  }
+  for (size_t i = 0; i < frames[0].size(); ++i) {
+    EXPECT_NEAR(frames[2][i].r, frames[0][i].r, 2) << i;
+    EXPECT_NEAR(frames[2][i].g, frames[0][i].g, 2) << i;
+    EXPECT_NEAR(frames[2][i].b, frames[0][i].b, 2) << i;
+  }
+}
+
 TEST_F(PainterTest, NothingIsDrawnWithoutAWindow) {
   window().Close();
   EXPECT_FALSE(graphics().DrawFrame());
