@@ -31,7 +31,7 @@ import os
 import random
 import re
 import sys
-from collections import Counter, defaultdict, namedtuple
+from collections import Counter, defaultdict
 
 WORDNET_DIR = "/usr/share/wordnet"
 SCOWL_DIR = "/usr/share/dict/scowl"
@@ -292,6 +292,7 @@ OWN_CLUES = {
 # main sense spoils), with a plain gloss of the same sense. Forms of these
 # words build their clues on them.
 CORRECTIONS = {
+    "wage": "Pay for work",
     "aim": "Point at a target; a goal",
     "life": "The state of being alive",
     "gas": "A fluid like air that fills any space; fuel for a car",
@@ -731,9 +732,6 @@ QUALIFIER = re.compile(
 # A gloss that opens on a note of how the word is used ('(often followed by
 # of) a large number') is a sense of a set phrase, not of the word alone.
 PHRASE_SENSE = re.compile(r"^\((?:often|usually|sometimes|always)? ?(?:followed|preceded|used)\b", re.IGNORECASE)
-
-Sense = namedtuple("Sense", "count order pos gloss")
-
 
 # ---------------------------------------------------------------- word data
 
