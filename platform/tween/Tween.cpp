@@ -5,7 +5,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenPropertyTrack.h"
 #include "platform/tween/TweenShakeTrack.h"
+#include "platform/tween/TweenState.h"
 
 namespace engine {
 namespace {
@@ -58,6 +61,13 @@ Tween Tween::LocalRotate(Transform& target, Vector3 eulerAngles, float duration)
 Tween Tween::Shake(Transform& target, float duration, ShakeOptions options) {
   const std::uint32_t seed = TweenManager::Current().NextSeed();
   return Start(std::make_unique<TweenShakeTrack>(target, duration, options, seed), duration);
+}
+
+Tween Tween::StartFloat(Component& target, std::function<float(Component&)> getter,
+                        std::function<void(Component&, float)> setter, float to, float duration) {
+  using Track = TweenPropertyTrack<Component, float, std::function<float(Component&)>,
+                                   std::function<void(Component&, float)>>;
+  return Start(std::make_unique<Track>(target, std::move(getter), std::move(setter), to), duration);
 }
 
 Tween Tween::Fade(CanvasGroup& group, float to, float duration) {

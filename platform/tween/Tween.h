@@ -8,7 +8,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/ShakeOptions.h"
 #include "platform/tween/TweenControls.h"
-#include "platform/tween/TweenPropertyTrack.h"
 #include "platform/tween/TweenSequence.h"
 #include "platform/core/Vector3.h"
 
@@ -16,6 +15,7 @@ namespace engine {
 
 class CanvasGroup;
 class Component;
+class TweenTrack;
 class Image;
 class Transform;
 
@@ -54,9 +54,15 @@ class Tween : public TweenControls<Tween> {
   requires std::derived_from<T, Component> && std::invocable<Get&, T&> &&
       std::invocable<Set&, T&, float>
   static Tween Float(T& target, Get getter, Set setter, float to, float duration) {
-    using Track = TweenPropertyTrack<T, float, Get, Set>;
-    return Start(std::make_unique<Track>(target, std::move(getter), std::move(setter), to),
-                 duration);
+    return StartFloat(
+        static_cast<Component&>(target),
+        [getter = std::move(getter)](Component& c) {
+          return static_cast<float>(std::invoke(getter, static_cast<T&>(c)));
+        },
+        [setter = std::move(setter)](Component& c, float value) {
+          std::invoke(setter, static_cast<T&>(c), value);
+        },
+        to, duration);
   }
 
   // The alpha of a UI group.
@@ -88,6 +94,8 @@ class Tween : public TweenControls<Tween> {
 
  private:
   static Tween Start(std::unique_ptr<TweenTrack> track, float duration);
+  static Tween StartFloat(Component& target, std::function<float(Component&)> getter,
+                          std::function<void(Component&, float)> setter, float to, float duration);
 };
 
 }  // namespace engine

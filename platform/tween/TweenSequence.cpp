@@ -1,6 +1,7 @@
 #include "platform/tween/TweenSequence.h"
 
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
 
 namespace engine {
 
