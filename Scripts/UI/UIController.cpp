@@ -1,7 +1,6 @@
 #include "UI/UIController.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -10,6 +10,7 @@
 #include "GamePlay/LevelLoader.h"
 #include "GamePlay/LevelDataWrapper.h"
 #include "Scenes.h"
+#include "UI/UIController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
 #include "platform/render/SpriteRenderer.h"
@@ -174,6 +175,18 @@ TEST_F(MainSceneBoardTest, ASavedIndexPastTheLastLevelPlaysTheFirstLevel) {
 
   ExpectFirstLevelOnTheBoard();
   EXPECT_EQ(log.Count("No level at index 100000, the levels wrap around to index 0"), 1);
+}
+
+TEST_F(MainSceneBoardTest, TheNoticeThatCoinsRanShortShowsForOneAndAHalfSeconds) {
+  Play();
+  UIController::Instance()->ShowNotEnough();
+  Run("expect-active NotEnoughNoti");
+  Run("expect-text NotEnoughNoti Not enough coins");
+  Run("expect-on-screen NotEnoughNoti");
+  Run("seconds 1.4");
+  Run("expect-active NotEnoughNoti");
+  Run("seconds 0.2");
+  Run("expect-inactive NotEnoughNoti");
 }
 
 // ---- window shapes ----
