@@ -23,9 +23,33 @@ void Input::OnInput() {
   BeginFrame();
   std::vector<PointerEvent> events;
   events.swap(pending_);
-  for (const PointerEvent& event : events) {
+  Applied applied;
+  for (size_t i = 0; i < events.size(); ++i) {
+    const PointerEvent& event = events[i];
+    if (WaitsForNextFrame(event, applied)) {
+      pending_.insert(pending_.begin(), events.begin() + static_cast<std::ptrdiff_t>(i),
+                      events.end());
+      return;
+    }
+    applied.press = applied.press || event.kind == PointerEvent::Kind::Press;
+    applied.move = applied.move || event.kind == PointerEvent::Kind::Move;
+    applied.release = applied.release || event.kind == PointerEvent::Kind::Release;
     Apply(event);
   }
+}
+
+bool Input::WaitsForNextFrame(const PointerEvent& event, const Applied& applied) {
+  switch (event.kind) {
+    case PointerEvent::Kind::Move:
+      return applied.press;
+    case PointerEvent::Kind::Release:
+      return applied.move;
+    case PointerEvent::Kind::Press:
+      return applied.release;
+    case PointerEvent::Kind::Cancel:
+      return false;
+  }
+  return false;
 }
 
 void Input::BeginFrame() {

@@ -27,6 +27,12 @@ struct PointerEvent {
 // they arrive (from the Window, or injected by tests) and take effect together in the next
 // frame's input phase, so a whole frame sees one state. "Down" and "up" flags last for the
 // frame in which the change took effect; a finger that ended stays listed for that frame.
+//
+// A frame never hides where a press began, where a drag ended or that the pointer was let go:
+// moves that follow a press, a release that follows moves and a press that follows a release
+// wait for the next frame. So a press, a glide, a release and the next press that arrive
+// within one frame are seen as they happened, each in a frame of its own, while a press and a
+// release without a move between them stay one frame's click.
 class Input : public EngineSystem {
  public:
   static constexpr int kMouseButtons = 3;
@@ -59,6 +65,14 @@ class Input : public EngineSystem {
  private:
   static Input& Current();
   void BeginFrame();
+  // The kinds of change this frame has taken so far.
+  struct Applied {
+    bool press = false;
+    bool move = false;
+    bool release = false;
+  };
+  // Whether `event` must wait for the next frame after what this frame has taken already.
+  [[nodiscard]] static bool WaitsForNextFrame(const PointerEvent& event, const Applied& applied);
   void Apply(const PointerEvent& event);
   void ApplyMouse(const PointerEvent& event);
   void ApplyTouch(const PointerEvent& event);

@@ -74,6 +74,23 @@ TEST_F(InputTest, APressAndReleaseInOneFrameIsAClickOfThatFrame) {
   EXPECT_EQ(probe.frames.back(), (Seen{false, true, true, {5.0f, 5.0f}, 0}));
 }
 
+TEST_F(InputTest, APressAGlideAndAReleaseInOneFrameShowWhereThePressBeganAndTheGlideEnded) {
+  Input::InjectPress({10.0f, 10.0f});
+  Input::InjectMove({20.0f, 10.0f});
+  Input::InjectMove({30.0f, 10.0f});
+  Input::InjectRelease({30.0f, 10.0f});
+  Input::InjectPress({40.0f, 10.0f});
+  Frames(4);
+
+  const std::vector<Seen> expected{
+      {true, true, false, {10.0f, 10.0f}, 0},   // the press, where it began
+      {true, false, false, {30.0f, 10.0f}, 0},  // the glide, still held where it ended
+      {false, false, true, {30.0f, 10.0f}, 0},  // the release, with the press after it
+      {true, true, false, {40.0f, 10.0f}, 0},   // which waits no longer than a move would
+  };
+  EXPECT_EQ(probe.frames, expected);
+}
+
 TEST_F(InputTest, OnlyTheLeftButtonIsInjectedAndUnknownButtonsAreNeverHeld) {
   Input::InjectPress({1.0f, 1.0f});
   Frames(1);
