@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Data/SessionPref.h"
 #include "Scenes.h"
 #include "platform/driver/HeadlessDriver.h"
 #include "support/EventBusFixture.h"
@@ -14,8 +17,14 @@
 
 namespace {
 
+// Levels of the short soak, which runs with the tests.
+constexpr int kShortSoak = 4;
+
 // Samples before this one may still grow: caches filled, the first skins and sounds loaded.
 constexpr size_t kWarmUp = 2;
+// The sound manager keeps a source for each sound that played at once with others: the
+// music, a click, a found word or a coin, the level's end.
+constexpr int kMostAudioSources = 16;
 // Heap that may come and go between two samples (buffers that grow with the longest word,
 // the log's, the saved file's) without counting as growth.
 constexpr std::size_t kHeapSlack = 512 * 1024;
@@ -26,7 +35,9 @@ constexpr std::size_t kHeapSlack = 512 * 1024;
 //
 // The short soak runs with the tests; the long one by hand, over the whole level file:
 //   WORDWHEEL_SOAK_LEVELS=all build/sanitize/tests/wordwheel_tests --gtest_filter='Soak*'
-// WORDWHEEL_SOAK_LEVELS takes a number of levels too, WORDWHEEL_SOAK_SEED another seed.
+// WORDWHEEL_SOAK_LEVELS takes a number of levels too, WORDWHEEL_SOAK_SEED another seed, and
+// WORDWHEEL_SOAK_FROM the index of the level to start from, so that several runs can share
+// the file.
 class SoakTest : public EventBusFixture {
  protected:
   void SetUp() override {
@@ -35,24 +46,48 @@ class SoakTest : public EventBusFixture {
     ASSERT_TRUE(driver.LoadScene("Main")) << driver.error();
   }
 
-  static std::uint32_t Seed() {
-    const char* seed = std::getenv("WORDWHEEL_SOAK_SEED");
-    return seed != nullptr ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 1U;
+  static int LevelsToSoak(int all) {
+    const char* levels = std::getenv("WORDWHEEL_SOAK_LEVELS");
+    if (levels == nullptr) {
+      return kShortSoak;
+    }
+    return std::string(levels) == "all" ? all : std::atoi(levels);
   }
 
-  // Every sample after the warm-up holds what the first of them held, give or take the
-  // heap's slack.
-  static void ExpectNoGrowth(const std::vector<MemorySample>& samples) {
+  static std::uint32_t Seed() { return Setting("WORDWHEEL_SOAK_SEED", 1); }
+  static int FirstLevel() { return static_cast<int>(Setting("WORDWHEEL_SOAK_FROM", 0)); }
+
+  static std::uint32_t Setting(const char* name, std::uint32_t otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10))
+                            : otherwise;
+  }
+
+  // Every sample after the warm-up holds what the first of them held; the heap may grow by
+  // its slack, and by what a skin shown for the first time takes.
+  static void ExpectNoGrowth(const std::vector<SoakPlayer::Sample>& samples) {
     ASSERT_GT(samples.size(), kWarmUp);
-    const MemorySample& first = samples[kWarmUp];
-    for (size_t i = kWarmUp; i < samples.size(); ++i) {
-      const MemorySample& sample = samples[i];
-      EXPECT_EQ(sample.objects, first.objects) << "sample " << i << ": " << sample.ToString();
-      EXPECT_EQ(sample.tweens, first.tweens) << "sample " << i << ": " << sample.ToString();
-      EXPECT_EQ(sample.routines, first.routines) << "sample " << i << ": " << sample.ToString();
-      EXPECT_EQ(sample.listeners, first.listeners) << "sample " << i << ": " << sample.ToString();
-      EXPECT_LE(sample.heapBytes, first.heapBytes + kHeapSlack)
-          << "sample " << i << ": " << sample.ToString();
+    const MemorySample& first = samples[kWarmUp].memory;
+    std::set<int> skins;
+    std::size_t heapAllowed = first.heapBytes + kHeapSlack;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      const MemorySample& sample = samples[i].memory;
+      const bool newSkin = skins.insert(samples[i].skin).second;
+      if (i <= kWarmUp) {
+        continue;
+      }
+      if (newSkin) {
+        heapAllowed +=
+            sample.heapBytes - std::min(sample.heapBytes, samples[i - 1].memory.heapBytes);
+      }
+      const std::string at =
+          "after " + std::to_string(samples[i].levelsWon) + " levels: " + sample.ToString();
+      EXPECT_EQ(sample.objects, first.objects) << at;
+      EXPECT_LE(sample.audioSources, kMostAudioSources) << at;
+      EXPECT_EQ(sample.tweens, first.tweens) << at;
+      EXPECT_EQ(sample.routines, first.routines) << at;
+      EXPECT_EQ(sample.listeners, first.listeners) << at;
+      EXPECT_LE(sample.heapBytes, heapAllowed) << at;
     }
   }
 
@@ -61,14 +96,27 @@ class SoakTest : public EventBusFixture {
     for (const auto& [action, count] : figures.byAction) {
       std::cout << " " << action << " " << count << ";";
     }
-    std::cout << "\n";
+    std::cout << " rewards saved before a reload kept their level " << figures.paidLevelsKept
+              << " times\n";
     for (size_t i = 0; i < figures.afterLevel.size(); ++i) {
-      std::cout << "  after " << i + 1 << ": " << figures.afterLevel[i].ToString() << "\n";
+      std::cout << "  after " << figures.afterLevel[i].levelsWon << ": "
+                << figures.afterLevel[i].memory.ToString() << ", skin "
+                << figures.afterLevel[i].skin << "\n";
     }
   }
 
   engine::HeadlessDriver driver{engine()};
 };
+
+TEST_F(SoakTest, PlaysLevelsWithMischiefKeepingCoinsLogAndMemoryClean) {
+  SoakPlayer player(engine(), driver, log, Seed());
+  SessionPref::SetCurrentLevel(FirstLevel());
+
+  player.PlayLevels(LevelsToSoak(player.LevelCount()));
+
+  Report(player.figures());
+  ExpectNoGrowth(player.figures().afterLevel);
+}
 
 TEST_F(SoakTest, ReloadsAndSettingsLeaveNothingBehind) {
   SoakPlayer player(engine(), driver, log, Seed());

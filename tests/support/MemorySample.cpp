@@ -4,7 +4,10 @@
 
 #include "Common/EventDispatcher.h"
 #include "Common/EventID.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/tween/TweenManager.h"
 
@@ -34,12 +37,29 @@ int ListenersOnTheBus() {
 }  // namespace
 
 MemorySample MemorySample::Take(engine::Engine& engine) {
+  int objects = engine::Object::LiveCount();
+  int audioSources = 0;
+  if (const auto* sound = engine.ActiveScene().FindFirst<engine::SoundManager>()) {
+    for (const engine::Ref<engine::AudioSource>& source : sound->sources()) {
+      objects -= ObjectsIn(source->gameObject());
+      ++audioSources;
+    }
+  }
   const engine::TweenManager* tweens = engine.FindSystem<engine::TweenManager>();
-  return {.objects = engine::Object::LiveCount(),
+  return {.objects = objects,
+          .audioSources = audioSources,
           .tweens = tweens != nullptr ? tweens->RunningCount() : 0,
           .routines = engine.Routines().Count(),
           .listeners = ListenersOnTheBus(),
           .heapBytes = HeapInUse()};
+}
+
+int MemorySample::ObjectsIn(const engine::GameObject& object) {
+  int count = 1 + static_cast<int>(object.GetComponents<engine::Component>().size());
+  for (const auto& child : object.children()) {
+    count += ObjectsIn(*child);
+  }
+  return count;
 }
 
 std::size_t MemorySample::HeapInUse() {
@@ -51,7 +71,8 @@ std::size_t MemorySample::HeapInUse() {
 }
 
 std::string MemorySample::ToString() const {
-  return std::to_string(objects) + " objects, " + std::to_string(tweens) + " tweens, " +
-         std::to_string(routines) + " routines, " + std::to_string(listeners) + " listeners, " +
+  return std::to_string(objects) + " objects, " + std::to_string(audioSources) +
+         " audio sources, " + std::to_string(tweens) + " tweens, " + std::to_string(routines) +
+         " routines, " + std::to_string(listeners) + " listeners, " +
          std::to_string(heapBytes / 1024) + " KiB of heap";
 }

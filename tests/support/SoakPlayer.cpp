@@ -8,6 +8,7 @@
 #include "Data/SettingType.h"
 #include "LineController.h"
 #include "UI/CoinBox.h"
+#include "UI/HintButton.h"
 #include "UI/SkinElement.h"
 #include "UI/SkinShop.h"
 #include "UI/WinScreen.h"
@@ -53,15 +54,6 @@ bool SameWord(const std::string& a, const std::string& b) {
   return engine::Text::EqualsIgnoreCase(engine::Text::ToUtf16(a), engine::Text::ToUtf16(b));
 }
 
-// The objects and components of a subtree.
-int ObjectsIn(const GameObject& object) {
-  int count = 1 + static_cast<int>(object.GetComponents<engine::Component>().size());
-  for (const auto& child : object.children()) {
-    count += ObjectsIn(*child);
-  }
-  return count;
-}
-
 }  // namespace
 
 SoakPlayer::SoakPlayer(engine::Engine& engine, engine::HeadlessDriver& driver,
@@ -72,38 +64,52 @@ SoakPlayer::SoakPlayer(engine::Engine& engine, engine::HeadlessDriver& driver,
       seed_(seed),
       state_(seed),
       file_(ReadShippedLevels()),
-      mischief_{{"wrong drag", 6, &SoakPlayer::WrongDrag},
-                {"found word again", 2, &SoakPlayer::RepeatFoundWord},
-                {"press during feedback", 3, &SoakPlayer::PressDuringFeedback},
-                {"settings", 1, &SoakPlayer::ToggleSettings},
-                {"reload", 1, &SoakPlayer::ReloadScene}} {}
+      duringPlay_{{"wrong drag", 6, &SoakPlayer::WrongDrag},
+                  {"found word again", 2, &SoakPlayer::RepeatFoundWord},
+                  {"press during feedback", 3, &SoakPlayer::PressDuringFeedback},
+                  {"hint", 3, &SoakPlayer::Hint},
+                  {"pause", 2, &SoakPlayer::Pause},
+                  {"shop", 1, &SoakPlayer::VisitShop},
+                  {"settings", 1, &SoakPlayer::ToggleSettings},
+                  {"reload", 1, &SoakPlayer::ReloadScene}},
+      beforeWin_{{"wrong drag before the win", 2, &SoakPlayer::WrongDrag},
+                 {"hint before the win", 2, &SoakPlayer::Hint},
+                 {"pause before the win", 2, &SoakPlayer::Pause},
+                 {"reload before the win", 1, &SoakPlayer::ReloadScene}} {}
 
 void SoakPlayer::PlayLevels(int levels) {
   Act("start", [this] { Start(); });
-  for (int won = 0; won < levels; ++won) {
+  while (figures_.levels < levels) {
     while (!LevelWon()) {
-      const int mischief = Pick(kMostMischiefPerWord + 1);
-      for (int i = 0; i < mischief && !LevelWon(); ++i) {
-        int total = 0;
-        for (const Mischief& kind : mischief_) {
-          total += kind.weight;
-        }
-        int draw = Pick(total);
-        for (const Mischief& kind : mischief_) {
-          if (draw < kind.weight) {
-            Act(kind.name, [this, &kind] { (this->*kind.act)(); });
-            break;
-          }
-          draw -= kind.weight;
-        }
+      for (int i = Pick(kMostMischiefPerWord + 1); i > 0 && !LevelWon(); --i) {
+        MakeMischief(duringPlay_);
       }
       if (!LevelWon()) {
         Act("spell word", [this] { SpellWord(); });
       }
     }
-    Act("collect reward", [this] { CollectReward(); });
-    ++figures_.levels;
-    SampleMemory();
+    // The last word is in and the win screen is on its way.
+    if (Pick(3) == 0) {
+      MakeMischief(beforeWin_);
+    }
+    if (LevelWon()) {
+      Act("collect reward", [this] { CollectReward(); });
+    }
+  }
+}
+
+void SoakPlayer::MakeMischief(const std::vector<Mischief>& kinds) {
+  int total = 0;
+  for (const Mischief& kind : kinds) {
+    total += kind.weight;
+  }
+  int draw = Pick(total);
+  for (const Mischief& kind : kinds) {
+    if (draw < kind.weight) {
+      Act(kind.name, [this, &kind] { (this->*kind.act)(); });
+      return;
+    }
+    draw -= kind.weight;
   }
 }
 
@@ -257,13 +263,58 @@ void SoakPlayer::CollectReward() {
       Click("NextButton");  // during the reward: no second payment
     }
   }
+  if (Pick(6) == 0) {
+    ReloadDuringReward(reward, nextIndex);
+    return;
+  }
   WaitUntil([this, nextIndex] { return SessionPref::GetCurrentLevel() == nextIndex; }, kRewardLimit,
             "next level after the reward");
   coins_ += reward;
-  levelIndex_ = nextIndex;
-  LevelRestarted();
+  NextLevel(nextIndex);
   WaitUntil([this] { return !IsActive("WinScreen") && BoardShowsTheLevel(); }, kFeedbackLimit,
             "board of the next level");
+  SampleMemory();
+}
+
+void SoakPlayer::ReloadDuringReward(int reward, int nextIndex) {
+  Wait(PickSeconds(3.5f));
+  // The reward is saved once the coins have landed, the next level a second later.
+  const bool paid = SessionPref::CoinRemaining() == coins_ + reward;
+  const bool advanced = SessionPref::GetCurrentLevel() == nextIndex;
+  if (paid) {
+    coins_ += reward;
+  }
+  if (paid && !advanced) {
+    ++figures_.paidLevelsKept;
+  }
+  Reload();
+  if (advanced) {
+    NextLevel(nextIndex);
+  }
+  PressPlay();  // no memory sample: a scene just loaded holds less than one that has played
+}
+
+void SoakPlayer::NextLevel(int index) {
+  levelIndex_ = index;
+  LevelRestarted();
+  ++figures_.levels;
+}
+
+void SoakPlayer::Hint() {
+  // Until the scene sells hints, its button gives them away.
+  const HintButton* seller = engine_.ActiveScene().FindFirst<HintButton>();
+  const int price = seller != nullptr ? seller->priceHint : 0;
+  const bool sells = !LevelWon() && coins_ >= price;
+  Click("HintButton");
+  if (sells) {
+    coins_ -= price;
+    if (!IsActive("HintBox")) {
+      Fail("a hint was sold and its box is not shown");
+    }
+  } else if (!LevelWon() && !IsActive("NotEnoughNoti")) {
+    Fail("a hint the player cannot pay for showed no notice");
+  }
+  SyncFound(true);
 }
 
 void SoakPlayer::Pause() {
@@ -435,6 +486,9 @@ void SoakPlayer::CheckGame() {
   CheckLog();
   SyncFound(false);
   CheckCoins();
+  if (IsActive("WinScreen") && !LevelWon()) {
+    Fail("the win screen stands over a level with words left to find");
+  }
 }
 
 void SoakPlayer::CheckCoins() const {
@@ -494,16 +548,23 @@ void SoakPlayer::LevelRestarted() {
 }
 
 void SoakPlayer::SampleMemory() {
+  // The shop listens to the skin once it has been shown: shown before every sample, it
+  // listens in every one.
+  if (IsActive("ShopButton")) {
+    Click("ShopButton");
+    Click("ShopCloseButton");
+  }
   Wait(2.0f);  // past the notice and every feedback
   MemorySample sample = MemorySample::Take(engine_);
   for (const char* board : {"WordsTable", "Wheel"}) {
     if (const GameObject* parent = Active(board)) {
       for (const auto& part : parent->children()) {
-        sample.objects -= ObjectsIn(*part);
+        sample.objects -= MemorySample::ObjectsIn(*part);
       }
     }
   }
-  figures_.afterLevel.push_back(sample);
+  figures_.afterLevel.push_back(
+      {.levelsWon = figures_.levels, .memory = sample, .skin = SessionPref::SkinID()});
 }
 
 // State.

@@ -32,14 +32,24 @@ class LogCapture;
 // A failed check throws std::runtime_error naming the seed, the level and the action.
 class SoakPlayer {
  public:
+  // The memory after one level, and the skin then in use: the first showing of a skin's
+  // background draws and keeps its picture.
+  struct Sample {
+    int levelsWon = 0;
+    MemorySample memory;
+    int skin = 0;
+  };
   struct Figures {
     int levels = 0;
     int actions = 0;
     std::map<std::string, int> byAction;
+    // Rewards saved by a reload that came before the next level was: the player plays the
+    // paid level again.
+    int paidLevelsKept = 0;
     // Taken once a level is won and the next one stands settled on the board (or after each
     // round of reloads); its objects leave out those of the level's rows and nodes, whose
     // number goes with the level.
-    std::vector<MemorySample> afterLevel;
+    std::vector<Sample> afterLevel;
   };
 
   SoakPlayer(engine::Engine& engine, engine::HeadlessDriver& driver, engine::LogCapture& log,
@@ -76,6 +86,12 @@ class SoakPlayer {
   // Reloads the scene and waits out its loading screen.
   void Reload();
   void CollectReward();
+  // Reloads the scene at a random moment of the reward, paid or not yet.
+  void ReloadDuringReward(int reward, int nextIndex);
+  // Counts the level as won and the one at `index` as the next to play.
+  void NextLevel(int index);
+  void MakeMischief(const std::vector<Mischief>& kinds);
+  void Hint();
   void Pause();
   void VisitShop();
 
@@ -138,6 +154,8 @@ class SoakPlayer {
   std::set<std::string> found_;
   std::vector<std::string> submitted_;
   std::string action_ = "start";
-  std::vector<Mischief> mischief_;
+  // While words are left to find, and between the last word and the win screen.
+  std::vector<Mischief> duringPlay_;
+  std::vector<Mischief> beforeWin_;
   Figures figures_;
 };
