@@ -181,22 +181,35 @@ bool PreferenceStore::Save() {
   const std::filesystem::path temporary = TemporaryPath();
   const std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!WriteDurably(temporary, text)) {
-    Log::Error("Preferences: cannot write " + temporary.string());
-    return false;
+    return WriteFailed("cannot write " + temporary.string() + ": " + std::strerror(errno));
   }
   if (beforeReplace_) {
     beforeReplace_();
   }
   std::filesystem::rename(temporary, file_, error);
   if (error) {
-    Log::Error("Preferences: cannot replace " + file_.string() + ": " + error.message());
-    return false;
+    return WriteFailed("cannot replace " + file_.string() + ": " + error.message());
   }
   if (!SyncDirectory(directory_)) {
-    Log::Error("Preferences: cannot flush " + directory_.string() + ": " + std::strerror(errno));
-    return false;
+    return WriteFailed("cannot flush " + directory_.string() + ": " + std::strerror(errno));
+  }
+  if (writeFailing_) {
+    writeFailing_ = false;
+    Log::Info("Preferences: " + file_.string() + " is written again");
   }
   return true;
+}
+
+// A disk that refuses one write refuses the next ones too: one error says so, not one for
+// every coin the player wins.
+bool PreferenceStore::WriteFailed(const std::string& what) {
+  if (!writeFailing_) {
+    writeFailing_ = true;
+    Log::Error("Preferences: " + what +
+               "; values are kept in memory, and further failed writes go unlogged until one "
+               "succeeds");
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class PreferenceStore {
 
   [[nodiscard]] bool HasKey(std::string_view key) const;
   [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-  // Returns false (and logs) when the file could not be written; the value is kept in memory.
+  // Returns false when the file could not be written (logged for the first of a run of
+  // failures); the value is kept in memory.
   bool SetString(std::string_view key, std::string_view value);
   // Sets every entry, in order, with one write of the file.
   bool SetStrings(std::span<const Entry> entries);
@@ -56,12 +57,14 @@ class PreferenceStore {
   void RemoveLeftoverTemporary();
   void MoveAside(const std::string& why);
   bool Save();
+  bool WriteFailed(const std::string& what);
   [[nodiscard]] std::filesystem::path TemporaryPath() const;
 
   std::filesystem::path directory_;
   std::filesystem::path file_;
   std::map<std::string, std::string, std::less<>> values_;
   std::function<void()> beforeReplace_;
+  bool writeFailing_ = false;
 };
 
 }  // namespace engine

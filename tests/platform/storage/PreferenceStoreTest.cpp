@@ -136,7 +136,30 @@ TEST_F(PreferenceStoreTest, UnwritableDirectoryKeepsTheValueInMemoryAndLogs) {
   EXPECT_FALSE(store.SetString("a", "1"));
 
   EXPECT_EQ(store.GetString("a"), "1");
-  EXPECT_THAT(log.Texts(LogLevel::Error), ElementsAre(HasSubstr("Preferences: cannot write")));
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ElementsAre(HasSubstr("Preferences: cannot write " +
+                                    (dataDir() / "file" / "prefs.json.tmp").string() +
+                                    ": Not a directory")));
+}
+
+TEST_F(PreferenceStoreTest, FailingWritesAreLoggedOnceUntilOneSucceeds) {
+  WriteFile(dataDir() / "data", "in the way of the directory");
+  PreferenceStore store(dataDir() / "data");
+  EXPECT_FALSE(store.SetString("a", "1"));
+  EXPECT_FALSE(store.SetString("a", "2"));
+  EXPECT_FALSE(store.SetStrings({{"a", "3"}, {"b", "4"}}));
+  EXPECT_THAT(log.Texts(LogLevel::Error), ElementsAre(HasSubstr("cannot write")));
+
+  std::filesystem::remove(dataDir() / "data");
+  EXPECT_TRUE(store.SetString("a", "5"));
+  EXPECT_FALSE(std::filesystem::remove(dataDir() / "data" / "prefs.json.tmp"));
+  std::filesystem::remove_all(dataDir() / "data");
+  WriteFile(dataDir() / "data", "in the way again");
+  EXPECT_FALSE(store.SetString("a", "6"));
+
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ElementsAre(HasSubstr("cannot write"), HasSubstr("cannot write")));
+  EXPECT_THAT(log.Texts(LogLevel::Info), ElementsAre(HasSubstr("is written again")));
 }
 
 // A broken prefs.json and the reason the log must give.
