@@ -1,6 +1,7 @@
 #include "GamePlay/LevelDataManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -364,5 +365,57 @@ TEST_F(LevelDataManagerTest, MissingFileIsReportedWithItsPathBeforeTheUnassigned
                        ": it cannot be opened: No such file or directory",
                    "JSON file not assigned!", "Level not found!"}));
 }
+
+// ---- bad level files on disk ----
+
+// A level file as the game finds it at start, and the first error it must give.
+struct BadFileCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& path);
+  std::vector<std::string> errors;  // pieces of each error, in order
+};
+
+class LevelDataManagerBadFileTest : public LevelDataManagerTest,
+                                    public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(LevelDataManagerBadFileTest, IsReportedWithoutCrashingAndLeavesNoLevels) {
+  std::filesystem::create_directories(dataDir());
+  const auto path = dataDir() / "levels.json";
+  GetParam().make(path);
+
+  LevelDataManager& manager = Load(engine::TextAsset::Load(path));
+
+  const Texts errors = log.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), GetParam().errors.size()) << ::testing::PrintToString(errors);
+  for (size_t i = 0; i < errors.size(); ++i) {
+    EXPECT_TRUE(Mentions(errors[i], GetParam().errors[i]));
+  }
+  EXPECT_TRUE(Mentions(errors.front(), "levels.json"));
+  ExpectNoLevelsFound(manager);
+}
+
+const std::string kUnreadable = "Cannot read text asset ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelDataManagerBadFileTest,
+    ::testing::Values(
+        BadFileCase{"Missing",
+                    [](const auto&) {},
+                    {kUnreadable, "JSON file not assigned!", "Level not found!"}},
+        BadFileCase{"Truncated",
+                    [](const auto& p) { std::ofstream(p) << kTwoLevels.substr(0, 40); },
+                    {"not JSON at byte", "Level not found!"}},
+        BadFileCase{"TooLarge",
+                    [](const auto& p) {
+                      std::ofstream(p) << std::string(engine::TextAsset::kMaxBytes + 1, ' ');
+                    },
+                    {"larger than", "JSON file not assigned!", "Level not found!"}},
+        BadFileCase{"WrongTypes",
+                    [](const auto& p) { std::ofstream(p) << R"({"levels":[{"level":"one"}]})"; },
+                    {"expected a 32-bit integer, found a string", "Level not found!"}},
+        BadFileCase{"Fifo",
+                    [](const auto& p) { ::mkfifo(p.c_str(), 0600); },
+                    {"it is a FIFO", "JSON file not assigned!", "Level not found!"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
