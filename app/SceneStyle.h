@@ -43,6 +43,9 @@ constexpr float kBoardPixelsPerUnit = 0.5f * kCanvasUnitsPerWorldUnit;
 constexpr float kTitleFont = 128.0f;
 constexpr float kLoadingTitleFont = 120.0f;
 constexpr float kLetterFont = 88.0f;
+// A table cell's letter: the size that a letter flown in from the strip takes on landing, so
+// that the two lie on each other glyph for glyph.
+constexpr float kCellLetterFont = 60.0f;
 constexpr float kDialogTitleFont = 76.0f;
 constexpr float kBodyFont = 60.0f;
 // The labels of the top bar.

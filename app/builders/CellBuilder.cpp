@@ -31,10 +31,11 @@ engine::Template<WordElement> CellBuilder::Template() {
     element.showedSprite = SceneKit::LoadSprite("cell_revealed", kCellPixelsPerUnit);
     element.wordText = UiKit::MakeLabel(cell.transform(), "Text", UiPlace::Fill(),
                                         {.text = "A",
-                                         .fontSize = 88.0f,
+                                         .fontSize = style::kCellLetterFont,
                                          .color = style::kLetterInk,
                                          .alignment = engine::Alignment::MiddleCenter,
                                          .bold = true,
+                                         .font = style::kDisplayFont,
                                          .raycastTarget = false});
     element.wordText->gameObject().SetActive(false);
     element.containerText = UiKit::MakeRect(cell.transform(), "Container", UiPlace::Fill());
