@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -20,6 +22,8 @@ struct SpritePicture {
   std::string path;
   float pixelsPerUnit = 100.0f;
   Vector2 pivot;
+  // Read from the file the first time the picture is measured or drawn.
+  bool decoded = false;
   SDL_Surface* surface = nullptr;
   bool opaque = false;
   // The texture belongs to one renderer; the generation tells whether that renderer lives.
@@ -135,24 +139,15 @@ Sprite Sprite::Load(const std::string& path, float pixelsPerUnit, Vector2 pivot)
   if (auto found = cache.find(key); found != cache.end()) {
     return Sprite(found->second);
   }
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) {
-    Log::Error("Cannot load the sprite " + path + ": " + IMG_GetError());
-    return {};
-  }
-  // One pixel format for every picture keeps the texture upload simple.
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (converted == nullptr) {
-    Log::Error("Cannot convert the sprite " + path + ": " + SDL_GetError());
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Log::Error("Cannot load the sprite " + path + ": no such file");
     return {};
   }
   auto picture = std::make_shared<SpritePicture>();
   picture->path = path;
   picture->pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
   picture->pivot = pivot;
-  picture->surface = converted;
-  picture->opaque = AllOpaque(*converted);
   cache[key] = picture;
   return Sprite(std::move(picture));
 }
@@ -161,11 +156,42 @@ void Sprite::ClearCache() {
   Cache().clear();
 }
 
+const SDL_Surface* Sprite::Pixels() const {
+  if (!data_) {
+    return nullptr;
+  }
+  SpritePicture& picture = *data_;
+  if (picture.decoded) {
+    return picture.surface;
+  }
+  picture.decoded = true;
+  SDL_Surface* loaded = IMG_Load(picture.path.c_str());
+  if (loaded == nullptr) {
+    Log::Error("Cannot load the sprite " + picture.path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  // One pixel format for every picture keeps the texture upload simple.
+  picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (picture.surface == nullptr) {
+    Log::Error("Cannot convert the sprite " + picture.path + ": " + SDL_GetError());
+    return nullptr;
+  }
+  picture.opaque = AllOpaque(*picture.surface);
+  return picture.surface;
+}
+
+bool Sprite::isDecoded() const {
+  return data_ && data_->decoded;
+}
+
 int Sprite::width() const {
-  return data_ ? data_->surface->w : 0;
+  const SDL_Surface* pixels = Pixels();
+  return pixels != nullptr ? pixels->w : 0;
 }
 int Sprite::height() const {
-  return data_ ? data_->surface->h : 0;
+  const SDL_Surface* pixels = Pixels();
+  return pixels != nullptr ? pixels->h : 0;
 }
 float Sprite::pixelsPerUnit() const {
   return data_ ? data_->pixelsPerUnit : 100.0f;
@@ -179,7 +205,7 @@ Vector2 Sprite::size() const {
 }
 
 bool Sprite::opaque() const {
-  return data_ && data_->opaque;
+  return Pixels() != nullptr && data_->opaque;
 }
 
 const std::string& Sprite::path() const {
@@ -187,7 +213,7 @@ const std::string& Sprite::path() const {
 }
 
 SDL_Texture* Sprite::Texture(SDL_Renderer* renderer) const {
-  if (!data_ || renderer == nullptr) {
+  if (renderer == nullptr || Pixels() == nullptr) {
     return nullptr;
   }
   SpritePicture& picture = *data_;

@@ -7,6 +7,7 @@
 #include "platform/core/Vector2.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -19,15 +20,18 @@ struct SpritePicture;
 // equal. Sprites load through SDL2_image and are cached by file, so loading the same file
 // twice gives the same sprite.
 //
-// The pixels stay in memory; the texture for a renderer is made the first time a painter
-// asks for it, so sprites can be loaded (and measured) with no window at all.
+// The file is read the first time the picture is measured or drawn, so that a scene can name
+// every picture it may show and pay only for those it does; a file that is missing already
+// fails to load. The pixels then stay in memory; the texture for a renderer is made the
+// first time a painter asks for it, so sprites can be loaded (and measured) with no window.
 class Sprite {
  public:
   // No picture: false in a test, draws nothing in a sprite renderer.
   Sprite() = default;
 
   // The sprite of an image file, cached by path, pixels per unit and pivot. Logs an error
-  // and returns no picture when the file cannot be read.
+  // and returns no picture when there is no such file; one that cannot be decoded is
+  // logged when first used, and then measures and draws as nothing.
   static Sprite Load(const std::string& path, float pixelsPerUnit = 100.0f,
                      Vector2 pivot = {0.5f, 0.5f});
   // Forgets every cached sprite; handles already given out keep their picture.
@@ -43,6 +47,8 @@ class Sprite {
   [[nodiscard]] Vector2 pivot() const;
   // The picture's size in world units at scale 1.
   [[nodiscard]] Vector2 size() const;
+  // Whether the file has been read yet.
+  [[nodiscard]] bool isDecoded() const;
   // Whether every pixel is fully opaque, so that it can be drawn without blending.
   [[nodiscard]] bool opaque() const;
   // The file it came from.
@@ -59,6 +65,8 @@ class Sprite {
 
  private:
   explicit Sprite(std::shared_ptr<SpritePicture> data) : data_(std::move(data)) {}
+  // The decoded pixels, read from the file on first use; nullptr when they cannot be.
+  [[nodiscard]] const SDL_Surface* Pixels() const;
 
   std::shared_ptr<SpritePicture> data_;
 };

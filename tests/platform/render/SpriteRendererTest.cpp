@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -42,6 +44,26 @@ TEST_F(SpriteRendererTest, AMissingFileGivesNoPictureAndAnError) {
   const Sprite missing = Sprite::Load("/no/such/picture.png");
   EXPECT_FALSE(missing);
   EXPECT_EQ(missing.size(), (Vector2{0.0f, 0.0f}));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+}
+
+TEST_F(SpriteRendererTest, APictureIsReadFromItsFileWhenFirstMeasuredOrDrawn) {
+  Sprite::ClearCache();
+  const Sprite block = Sprite::Load(kBlock);
+  EXPECT_FALSE(block.isDecoded());
+  EXPECT_EQ(block.width(), 200);
+  EXPECT_TRUE(block.isDecoded());
+}
+
+TEST_F(SpriteRendererTest, AFileThatCannotBeDecodedSaysSoWhenFirstUsedAndDrawsNothing) {
+  std::filesystem::create_directories(dataDir());
+  const std::string path = (dataDir() / "broken.png").string();
+  std::ofstream(path) << "not a picture";
+  const Sprite broken = Sprite::Load(path);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(broken.size(), (Vector2{0.0f, 0.0f}));
+  EXPECT_EQ(broken.Texture(nullptr), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
 }
