@@ -263,6 +263,10 @@ void SoakPlayer::CollectReward() {
       Click("NextButton");  // during the reward: no second payment
     }
   }
+  if (Pick(4) == 0) {
+    Wait(PickSeconds(1.5f));
+    ShopDuringReward();
+  }
   if (Pick(6) == 0) {
     ReloadDuringReward(reward, nextIndex);
     return;
@@ -274,6 +278,23 @@ void SoakPlayer::CollectReward() {
   WaitUntil([this] { return !IsActive("WinScreen") && BoardShowsTheLevel(); }, kFeedbackLimit,
             "board of the next level");
   SampleMemory();
+}
+
+void SoakPlayer::ShopDuringReward() {
+  Click("ShopButton");
+  if (!IsActive("ShopPanel")) {
+    return;  // the win screen covers the button
+  }
+  ++figures_.shopsDuringReward;
+  for (const engine::Ref<SkinElement>& skin :
+       engine_.ActiveScene().FindFirst<SkinShop>()->lstSkinElements) {
+    if (skin->buyButton->gameObject().activeInHierarchy() && coins_ >= skin->price) {
+      Click(skin->gameObject().name() + "/BuyButton");
+      coins_ -= skin->price;
+      break;
+    }
+  }
+  Click("ShopCloseButton");
 }
 
 void SoakPlayer::ReloadDuringReward(int reward, int nextIndex) {

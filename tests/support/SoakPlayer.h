@@ -46,6 +46,8 @@ class SoakPlayer {
     // Rewards saved by a reload that came before the next level was: the player plays the
     // paid level again.
     int paidLevelsKept = 0;
+    // Times the shop opened over the win screen while its reward was paid.
+    int shopsDuringReward = 0;
     // Taken once a level is won and the next one stands settled on the board (or after each
     // round of reloads); its objects leave out those of the level's rows and nodes, whose
     // number goes with the level.
@@ -86,6 +88,8 @@ class SoakPlayer {
   // Reloads the scene and waits out its loading screen.
   void Reload();
   void CollectReward();
+  // Opens the shop while the reward is paid, when the win screen lets it, and buys a skin.
+  void ShopDuringReward();
   // Reloads the scene at a random moment of the reward, paid or not yet.
   void ReloadDuringReward(int reward, int nextIndex);
   // Counts the level as won and the one at `index` as the next to play.
