@@ -53,7 +53,10 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnShow() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
+  // Components without one cost nothing per frame: this base step tells the engine so the
+  // first time it runs, and the component leaves the frame's list. An override need not
+  // (and should not) call it.
+  virtual void OnUpdate() { hasNoUpdate_ = true; }
   virtual void OnHide() {}
   virtual void OnDestroy() {}
   virtual void OnFocus(bool /*hasFocus*/) {}
@@ -74,6 +77,7 @@ class Component : public Object {
   bool shown_ = false;
   bool started_ = false;
   bool destroying_ = false;
+  bool hasNoUpdate_ = false;
   std::map<std::string, std::function<void()>, std::less<>> published_;
 };
 

@@ -42,7 +42,7 @@ void Engine::ScheduleFrame() {
       {FramePhase::WindowEvents, [&window] { window.PumpEvents(); }},
       {FramePhase::Input, [&input] { input.OnInput(); }},
       {FramePhase::EventSystem, [&events] { events.OnInput(); }},
-      {FramePhase::Update, [this] { Lifecycle::RunFrame(scene_.allComponents_); }},
+      {FramePhase::Update, [this] { Lifecycle::RunFrame(scene_.frameComponents_); }},
       {FramePhase::Routines, [this] { routines_.Tick(clock_); }},
       {FramePhase::DelayedCalls, [this] { invokes_.Tick(clock_); }},
       {FramePhase::Tweens, [&tweens] { tweens.AdvanceAll(); }},

@@ -24,15 +24,6 @@ bool Live(const Ref<Component>& component) {
 
 }  // namespace
 
-void Lifecycle::Guard(const Ref<Component>& component, std::string_view step,
-                      const std::function<void()>& stepBody) {
-  try {
-    stepBody();
-  } catch (...) {
-    ReportFailure(component, step);
-  }
-}
-
 void Lifecycle::ReportFailure(const Ref<Component>& component, std::string_view step) {
   std::string what = "unknown error";
   try {
@@ -113,6 +104,7 @@ void Lifecycle::DestroyOne(Component& component) {
     return;
   }
   component.destroying_ = true;
+  component.scene().componentsDestroyed_ = true;
   Ref<Component> ref(component);
   component.scene().routines().StopAllOwnedBy(component);
   if (component.shown_) {
@@ -124,7 +116,7 @@ void Lifecycle::DestroyOne(Component& component) {
   }
 }
 
-void Lifecycle::RunFrame(const std::vector<Ref<Component>>& components) {
+void Lifecycle::RunFrame(std::vector<Ref<Component>>& components) {
   // Components added during this frame wait for the next one.
   const size_t count = components.size();
   for (size_t i = 0; i < count; ++i) {
@@ -135,12 +127,26 @@ void Lifecycle::RunFrame(const std::vector<Ref<Component>>& components) {
     ref->started_ = true;
     Guard(ref, "start step", [&] { ref->OnStart(); });
   }
+  bool dropAny = false;
   for (size_t i = 0; i < count; ++i) {
     const Ref<Component> ref = components[i];
-    if (!Live(ref) || !ref->started_ || ref->destroying_) {
+    Component* component = ref.Get();
+    if (component == nullptr) {
+      dropAny = true;
+      continue;
+    }
+    if (!component->gameObject().activeInHierarchy() || !component->started_ ||
+        component->destroying_) {
       continue;
     }
     Guard(ref, "per-frame step", [&] { ref->OnUpdate(); });
+    dropAny = dropAny || (ref && ref->hasNoUpdate_);
+  }
+  if (dropAny) {
+    std::erase_if(components, [](const Ref<Component>& ref) {
+      const Component* component = ref.Get();
+      return component == nullptr || (component->started_ && component->hasNoUpdate_);
+    });
   }
 }
 

@@ -22,9 +22,15 @@ class GameObject;
 // the frame goes on.
 class Lifecycle {
  public:
-  // Runs `step` and reports whatever it throws as an error naming the component and step.
-  static void Guard(const Ref<Component>& component, std::string_view step,
-                    const std::function<void()>& step_body);
+  // Runs `body` and reports whatever it throws as an error naming the component and step.
+  template <class F>
+  static void Guard(const Ref<Component>& component, std::string_view step, F&& body) {
+    try {
+      body();
+    } catch (...) {
+      ReportFailure(component, step);
+    }
+  }
   // Logs an escaped exception the way Guard does.
   static void ReportFailure(const Ref<Component>& component, std::string_view step);
 
@@ -39,8 +45,10 @@ class Lifecycle {
   static void DestroyTree(GameObject& root);
   static void DestroyOne(Component& component);
 
-  // Start steps of the components that need them, then every per-frame step.
-  static void RunFrame(const std::vector<Ref<Component>>& components);
+  // Start steps of the components that need them, then every per-frame step. `components`
+  // is the scene's frame list, in creation order: it drops those destroyed, and those started
+  // that turn out to have no per-frame step, so that they cost nothing in later frames.
+  static void RunFrame(std::vector<Ref<Component>>& components);
   static void RunFocus(const std::vector<Ref<Component>>& components, bool hasFocus);
 
   // The subtree's components in depth-first order.

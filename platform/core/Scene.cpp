@@ -105,6 +105,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
 void Scene::ComponentAdded(Component& component) {
   Ref<Component> ref(component);
   allComponents_.push_back(ref);
+  frameComponents_.push_back(ref);
   if (InBatch()) {
     batchAdded_.push_back(ref);
     return;
@@ -138,7 +139,10 @@ void Scene::FlushDestroyed() {
       }
     }
   }
-  std::erase_if(allComponents_, [](const Ref<Component>& c) { return !c; });
+  if (componentsDestroyed_) {
+    componentsDestroyed_ = false;
+    std::erase_if(allComponents_, [](const Ref<Component>& c) { return !c; });
+  }
 }
 
 void Scene::UnloadAllButKept() {

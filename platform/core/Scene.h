@@ -80,6 +80,10 @@ class Scene {
     return found;
   }
 
+  // How many components the per-frame walk visits: those still to start and those with a
+  // per-frame step. The others cost nothing per frame.
+  [[nodiscard]] size_t FrameWalkSize() const { return frameComponents_.size(); }
+
   // The first object in the scene with this name (or of all objects, with includeInactive),
   // in hierarchy order, or nullptr.
   [[nodiscard]] GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
@@ -163,7 +167,10 @@ class Scene {
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
   std::vector<Ref<Component>> batchAdded_;
-  std::vector<Ref<Component>> allComponents_;  // creation order: the per-frame walk
+  std::vector<Ref<Component>> allComponents_;  // creation order
+  // Those of allComponents_ still to start or with a per-frame step: the per-frame walk.
+  std::vector<Ref<Component>> frameComponents_;
+  bool componentsDestroyed_ = false;  // since allComponents_ was last swept
   int batchDepth_ = 0;
 };
 

@@ -17,7 +17,12 @@ void LayoutGroup::DigestInputs(LayoutDigest& digest) const {
     const Rect area = own->rect();
     digest.Add(area.width).Add(area.height);
   }
-  for (const RectTransform* child : LaidOutChildren()) {
+  // Every frame, for every group: walks the children without making a list of them.
+  for (const auto& object : gameObject().children()) {
+    const auto* child = dynamic_cast<const RectTransform*>(&object->transform());
+    if (child == nullptr || !object->CountsInScene()) {
+      continue;
+    }
     digest.Add((static_cast<std::uint64_t>(child->Id().generation) << 32) | child->Id().index)
         .Add(CurrentSize(*child, 0))
         .Add(CurrentSize(*child, 1))

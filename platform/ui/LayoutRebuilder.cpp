@@ -29,9 +29,13 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 float LayoutRebuilder::PreferredSize(const RectTransform& rect, int axis) {
+  // Asked for every child every frame by the layout pass: no list is made.
   float preferred = 0.0f;
-  for (const LayoutElement* element : rect.gameObject().GetComponents<LayoutElement>()) {
-    preferred = std::max(preferred, element->PreferredSize(axis));
+  for (const auto& component : rect.gameObject().components()) {
+    const auto* element = dynamic_cast<const LayoutElement*>(component.get());
+    if (element != nullptr && !component->IsBeingDestroyed()) {
+      preferred = std::max(preferred, element->PreferredSize(axis));
+    }
   }
   return preferred;
 }
