@@ -20,6 +20,11 @@
 class Node;
 class WordsTable;
 
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
 // Turns the pointer into words. Every frame it follows the primary touch, else the left mouse
 // button: a press over a letter node starts a drag, every further node the pointer reaches
 // joins the word, a line segment runs from node to node with a live one following the

@@ -51,7 +51,7 @@ constexpr float kBodyFont = 60.0f;
 // The labels of the top bar.
 constexpr float kBarFont = 56.0f;
 constexpr float kCaptionFont = 46.0f;
-constexpr float kHintFont = 32.0f;
+constexpr float kHintFont = 28.0f;
 constexpr float kSmallFont = 44.0f;
 
 }  // namespace style

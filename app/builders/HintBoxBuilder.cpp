@@ -16,10 +16,10 @@ using engine::UiPlace;
 namespace {
 
 // Just under the table's band, above the strip, in canvas units from the middle of the screen.
-constexpr engine::Vector2 kPosition{0.0f, -112.0f};
-constexpr engine::Vector2 kSize{1000.0f, 84.0f};
+constexpr engine::Vector2 kPosition{0.0f, -140.0f};
+constexpr engine::Vector2 kSize{1000.0f, 68.0f};
 // The text keeps clear of the round ends.
-constexpr engine::Vector2 kTextInset{80.0f, 12.0f};
+constexpr engine::Vector2 kTextInset{80.0f, 2.0f};
 
 }  // namespace
 

@@ -20,10 +20,11 @@ using engine::UiPlace;
 namespace {
 
 // Between the table and the wheel, in canvas units from the middle of the screen.
-constexpr float kStripY = -215.0f;
-constexpr float kHeight = 104.0f;
+constexpr float kStripY = -230.0f;
+constexpr float kHeight = 100.0f;
 constexpr float kLetterWidth = 70.0f;
-constexpr float kLetterFont = 76.0f;
+constexpr float kLetterSpacing = 10.0f;
+constexpr float kLetterFont = 72.0f;
 
 // A row that lays its children out from the centre and is as wide as they need.
 HorizontalLayoutGroup& MakeRow(engine::Transform& parent, std::string name, const UiPlace& place,
@@ -71,8 +72,10 @@ StripBuilder::Parts StripBuilder::Build(engine::Transform& safeArea) {
       MakeRow(safeArea, "TextConnected", {.position = {0.0f, kStripY}, .size = {kHeight, kHeight}},
               -kHeight * 0.5f);
   MakeEnd(pill.transform(), "LeftEnd", 0);
+  // Each letter as wide as it is drawn, so that narrow and wide ones stand evenly apart.
   HorizontalLayoutGroup& letters =
-      MakeRow(pill.transform(), "Letters", {.size = {0.0f, kHeight}}, 0.0f);
+      MakeRow(pill.transform(), "Letters", {.size = {0.0f, kHeight}}, kLetterSpacing);
+  letters.childControlWidth = true;
   letters.gameObject().AddComponent<engine::Image>().raycastTarget = false;
   MakeEnd(pill.transform(), "RightEnd", 1);
 
