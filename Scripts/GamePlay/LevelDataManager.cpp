@@ -11,13 +11,13 @@ namespace {
 
 // The level file last read and its levels: every load of the scene is handed the same file,
 // which is then read once per run.
-struct ReadFile {
+struct ParsedFile {
   std::shared_ptr<const engine::TextAsset> file;
   std::vector<LevelData> levels;
 };
 
-ReadFile& LastRead() {
-  static ReadFile last;
+ParsedFile& LastParsed() {
+  static ParsedFile last;
   return last;
 }
 
@@ -111,7 +111,7 @@ void LevelDataManager::LoadData() {
     engine::Log::Error("JSON file not assigned!");
     return;
   }
-  ReadFile& last = LastRead();
+  ParsedFile& last = LastParsed();
   if (last.file != jsonFile) {
     last = {jsonFile, ReadLevels(*jsonFile)};
   }

@@ -28,7 +28,7 @@ const char* KindOf(mode_t mode) {
   if (S_ISBLK(mode)) {
     return "a block device";
   }
-  return "not a plain file";
+  return "a special file";
 }
 
 FileContent Unreadable(std::string error) {
