@@ -120,6 +120,7 @@ class SoakTest : public EventBusFixture {
 TEST_F(SoakTest, PlaysLevelsWithMischiefKeepingCoinsLogAndMemoryClean) {
   SoakPlayer player(engine(), driver, log, Seed());
   SessionPref::SetCurrentLevel(FirstLevel());
+  ASSERT_TRUE(driver.LoadScene("Main")) << driver.error();  // the loader reads it at start
 
   player.PlayLevels(LevelsToSoak(player.LevelCount()));
 

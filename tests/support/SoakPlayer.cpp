@@ -346,7 +346,7 @@ void SoakPlayer::Pause() {
   Wait(PickSeconds(0.8f));  // often while it still grows
   switch (Pick(4)) {
     case 0:
-      Click("HomeButton");
+      ClickTaken("HomeButton");
       if (IsActive("PausePopup") || !IsActive("HomePanel")) {
         Fail("Home did not close the pause popup for the home panel");
       }
@@ -354,11 +354,11 @@ void SoakPlayer::Pause() {
       PressPlay();
       break;
     case 1:
-      Click("ReplayButton");
+      ClickTaken("ReplayButton");
       LevelRestarted();
       break;
     default:
-      Click("ResumeButton");
+      ClickTaken("ResumeButton");
       if (Pick(2) == 0) {
         Wait(PickSeconds(0.4f));
         if (IsActive("ResumeButton")) {
@@ -481,6 +481,17 @@ void SoakPlayer::Run(const std::string& step) {
 
 void SoakPlayer::Click(const std::string& name) {
   Run("click " + name);
+}
+
+void SoakPlayer::ClickTaken(const std::string& name) {
+  for (float waited = 0.0f; waited < kFeedbackLimit; waited += kStep) {
+    const int before = log_.Count("Button clicked");
+    Click(name);
+    if (log_.Count("Button clicked") > before) {
+      return;
+    }
+  }
+  Fail(name + " takes no click");
 }
 
 void SoakPlayer::Wait(float seconds) {

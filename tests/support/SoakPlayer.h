@@ -113,6 +113,9 @@ class SoakPlayer {
   void Act(const std::string& name, const std::function<void()>& action);
   void Run(const std::string& step);
   void Click(const std::string& name);
+  // Clicks again until the button takes it: a button of a popup that is still growing moves
+  // away between the press and the release.
+  void ClickTaken(const std::string& name);
   void Wait(float seconds);
   // Runs frames until `done` holds; a stuck game fails after `limit` seconds.
   void WaitUntil(const std::function<bool()>& done, float limit, const std::string& what);
