@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,11 @@ constexpr const char* kLevelLoaded = "post event LoadNextLevel with param: null"
 // Frames of a hundredth of a second.
 constexpr float kTick = 0.01f;
 
-// Notes when its coin lands (is destroyed), in seconds of game time.
+// Notes when its coin lands (is destroyed), in seconds of game time. It shares the list, because
+// coins still flying when a test ends are destroyed after the fixture's own members.
 class LandingProbe : public engine::Component {
  public:
-  std::vector<double>* landings = nullptr;
+  std::shared_ptr<std::vector<double>> landings;
 
  protected:
   void OnDestroy() override { landings->push_back(engine::Time::time()); }
@@ -73,7 +75,7 @@ class WinScreenTest : public EventBusFixture {
                                    .AddComponent<engine::ParticleEffect>();
       win->coinPrefab = engine::Template<engine::Transform>([this]() -> engine::Transform& {
         GameObject& coin = GameObject::Create<engine::RectTransform>("Coin");
-        coin.AddComponent<LandingProbe>().landings = &landings;
+        coin.AddComponent<LandingProbe>().landings = landings;
         return coin.transform();
       });
       ui.winScreen = object;
@@ -108,7 +110,7 @@ class WinScreenTest : public EventBusFixture {
   int LevelIndex() { return SessionPref::GetCurrentLevel(); }
 
   WinScreen* win = nullptr;
-  std::vector<double> landings;
+  std::shared_ptr<std::vector<double>> landings = std::make_shared<std::vector<double>>();
   double clickedAt = 0.0;
 };
 
@@ -157,10 +159,10 @@ TEST_F(WinScreenTest, FiveCoinsSetOffSpreadOverTheCountUpAndLandInReverse) {
   Ticks(125);
   EXPECT_EQ(CoinsInFlight(), 5);
   Ticks(160);
-  ASSERT_EQ(landings.size(), 5u);
+  ASSERT_EQ(landings->size(), 5u);
   for (int i = 0; i < 5; ++i) {
     const double flight = 1.5 - 0.3 * i;
-    EXPECT_NEAR(landings[4 - i] - clickedAt, 0.3 * i + 1.35 * flight, 0.025) << "coin " << i;
+    EXPECT_NEAR((*landings)[4 - i] - clickedAt, 0.3 * i + 1.35 * flight, 0.025) << "coin " << i;
   }
   EXPECT_EQ(win->text->text, "45");
   EXPECT_EQ(SessionPref::CoinRemaining(), 45);
@@ -175,7 +177,7 @@ TEST_F(WinScreenTest, TheTotalIsSavedOnceWhenTheLastCoinLandsAndTheLevelOneSecon
   EXPECT_EQ(SessionPref::CoinRemaining(), 40);
   Ticks(5);  // 2.05 s
   EXPECT_EQ(CoinsInFlight(), 0);
-  EXPECT_EQ(landings.size(), 20u);
+  EXPECT_EQ(landings->size(), 20u);
   EXPECT_EQ(SessionPref::CoinRemaining(), 140);
   EXPECT_EQ(log.Count(kCoinsPosted), 1);
   EXPECT_THAT(log.Texts(), Not(Contains(kLevelLoaded)));
