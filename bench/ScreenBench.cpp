@@ -48,4 +48,31 @@ BENCHMARK_CAPTURE(BM_DrawScreen, Home, std::string("seconds 2.1"))->Unit(benchma
 BENCHMARK_CAPTURE(BM_DrawScreen, Settings, std::string("seconds 2.1\nclick SettingButton"))
     ->Unit(benchmark::kMillisecond);
 
+// One whole frame of the engine on the home screen with nothing happening: window events,
+// input, the per-frame steps, routines, tweens and layout, and the drawing pass finding the
+// frame unchanged. `of_frame` is its mean over the 8.33 ms of a frame; `presented` counts the
+// frames drawn and presented in the timed loop, which should be none.
+void BM_IdleFrame(benchmark::State& state) {
+  engine::Log::SetEchoToStderr(false);
+  engine::Engine engine({.appName = "wordwheel-bench", .dataDirectory = "/tmp/wordwheel-bench"});
+  engine::HeadlessDriver driver(engine);
+  RegisterScenes(engine);
+  std::istringstream steps("seconds 2.1");
+  if (!driver.Open(540, 960) || !driver.LoadScene("Main") || !driver.RunScript(steps)) {
+    state.SkipWithError(driver.error().c_str());
+    return;
+  }
+  auto& graphics = engine.System<engine::Graphics>();
+  const int before = graphics.framesPresented();
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.Step(static_cast<float>(kFrameSeconds));
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+  state.counters["presented"] = graphics.framesPresented() - before;
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

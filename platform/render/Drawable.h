@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class DrawState;
 class Painter;
 
 // Anything the Graphics system draws each frame: world renderers (sprites, lines, world
@@ -21,6 +22,9 @@ class Drawable {
   [[nodiscard]] virtual int drawOrder() const { return 0; }
   // Whether it draws everything under its object itself.
   [[nodiscard]] virtual bool drawsSubtree() const { return false; }
+  // Adds to `state` everything its drawing this frame depends on; false when it cannot tell
+  // (what it draws may change by itself), so that the frame is drawn.
+  [[nodiscard]] virtual bool AddDrawState(DrawState& /*state*/) { return false; }
   // Whether what it draws this frame hides every pixel of the painter's target with an
   // opaque picture, so that nothing before it needs drawing.
   [[nodiscard]] virtual bool CoversTarget(const Painter& /*painter*/) { return false; }

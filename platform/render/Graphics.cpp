@@ -7,7 +7,9 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawOrder.h"
+#include "platform/render/DrawState.h"
 #include "platform/render/Drawable.h"
+#include "platform/device/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Painter.h"
@@ -28,9 +30,37 @@ SDL_Renderer* Graphics::Target() {
 }
 
 void Graphics::OnRender() {
-  if (DrawFrame()) {
-    SDL_RenderPresent(Target());
+  auto* window = Engine::Current().FindSystem<Window>();
+  if (window == nullptr || window->renderer() == nullptr) {
+    return;
   }
+  const std::optional<std::uint64_t> state = FrameState();
+  const bool repaint = window->TakeRepaintRequest();
+  if (state && state == presentedState_ && !repaint) {
+    return;
+  }
+  DrawFrame();
+  SDL_RenderPresent(window->renderer());
+  ++framesPresented_;
+  presentedState_ = state;
+}
+
+std::optional<std::uint64_t> Graphics::FrameState() {
+  DrawState state;
+  state.Add(Screen::width());
+  state.Add(Screen::height());
+  if (const Camera* camera = Camera::main()) {
+    state.Add(camera->transform().position());
+    state.Add(camera->orthographicSize());
+    state.Add(camera->backgroundColor());
+  }
+  for (Drawable* drawable : DrawOrder::Collect(Engine::Current().ActiveScene())) {
+    state.Add(drawable);
+    if (!drawable->AddDrawState(state)) {
+      return std::nullopt;
+    }
+  }
+  return state.value();
 }
 
 bool Graphics::DrawFrame() {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Transform.h"
+#include "platform/render/DrawState.h"
 
 namespace engine {
 namespace {
@@ -216,6 +217,20 @@ Color LineRenderer::MeanColor() const {
 
 void LineRenderer::Paint(Painter& painter) {
   painter.DrawSmoothTriangles(Triangulate(kJoinOverlap / painter.pixelsPerUnit()), MeanColor());
+}
+
+bool LineRenderer::AddPaintState(DrawState& state) const {
+  for (const Vector2& point : WorldPoints()) {
+    state.Add(point);
+  }
+  state.Add(startWidth_);
+  state.Add(endWidth_);
+  state.Add(capVertices_);
+  state.Add(cornerVertices_);
+  state.Add(MeanColor());
+  state.Add(startColor_);
+  state.Add(endColor_);
+  return true;
 }
 
 }  // namespace engine

@@ -68,6 +68,7 @@ class LineRenderer : public Renderer {
 
  protected:
   void Paint(Painter& painter) override;
+  [[nodiscard]] bool AddPaintState(DrawState& state) const override;
 
  private:
   [[nodiscard]] std::vector<Vector2> WorldPoints() const;

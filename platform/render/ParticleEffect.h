@@ -74,6 +74,10 @@ class ParticleEffect : public Graphic {
   [[nodiscard]] float Opacity(const Particle& particle) const;
 
   void Draw(Painter& painter, float groupAlpha) override;
+  // Particles in flight move by themselves: only an effect at rest can tell.
+  [[nodiscard]] bool AddGraphicState(DrawState& state, float groupAlpha) const override {
+    return !isPlaying() && Graphic::AddGraphicState(state, groupAlpha);
+  }
 
  protected:
   void OnUpdate() override;

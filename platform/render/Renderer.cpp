@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/DrawState.h"
+
 namespace engine {
 
 void Renderer::Draw(Painter& painter) {
@@ -7,6 +9,12 @@ void Renderer::Draw(Painter& painter) {
     return;
   }
   Paint(painter);
+}
+
+bool Renderer::AddDrawState(DrawState& state) {
+  state.Add(enabled_);
+  state.Add(sortingOrder_);
+  return !enabled_ || AddPaintState(state);
 }
 
 }  // namespace engine

@@ -22,10 +22,13 @@ class Renderer : public Component, public Drawable {
 
   void Draw(Painter& painter) final;
   [[nodiscard]] int drawOrder() const final { return sortingOrder_; }
+  [[nodiscard]] bool AddDrawState(DrawState& state) final;
 
  protected:
   // Draws the renderer; only called while it is switched on.
   virtual void Paint(Painter& painter) = 0;
+  // Adds what Paint depends on; false when it cannot tell.
+  [[nodiscard]] virtual bool AddPaintState(DrawState& /*state*/) const { return false; }
 
  private:
   bool enabled_ = true;

@@ -38,6 +38,8 @@ class Sprite {
   static void ClearCache();
 
   explicit operator bool() const { return data_ != nullptr; }
+  // The same for every copy of one picture, different for any other.
+  [[nodiscard]] const void* identity() const { return data_.get(); }
   bool operator==(const Sprite& other) const { return data_ == other.data_; }
 
   // The picture's size in pixels.

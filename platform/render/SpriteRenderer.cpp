@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/render/DrawState.h"
+
 #include <algorithm>
 
 #include "platform/core/Transform.h"
@@ -35,6 +37,13 @@ void SpriteRenderer::Paint(Painter& painter) {
     return;
   }
   painter.DrawSprite(WorldCorners(), sprite_, color_);
+}
+
+bool SpriteRenderer::AddPaintState(DrawState& state) const {
+  state.Add(sprite_.identity());
+  state.Add(color_);
+  state.Add(WorldCorners());
+  return true;
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class SpriteRenderer : public Renderer {
 
  protected:
   void Paint(Painter& painter) override;
+  [[nodiscard]] bool AddPaintState(DrawState& state) const override;
 
  private:
   Sprite sprite_;

@@ -58,7 +58,9 @@ bool Window::Open(const WindowOptions& options) {
     return false;
   }
   if (!headless_) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting waits for the display's refresh where the renderer can.
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
   if (renderer_ == nullptr) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -112,9 +114,19 @@ void Window::SyncScreenSize() {
   }
 }
 
+bool Window::TakeRepaintRequest() {
+  const bool requested = repaintRequested_;
+  repaintRequested_ = false;
+  return requested;
+}
+
 void Window::PumpEvents() {
   if (window_ == nullptr) {
     return;
+  }
+  constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  if (!headless_ && (SDL_GetWindowFlags(window_) & kUnseen) != 0) {
+    SDL_WaitEvent(nullptr);
   }
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
@@ -138,6 +150,12 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       SyncScreenSize();
+      repaintRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+      repaintRequested_ = true;
       break;
     default:
       break;

@@ -40,8 +40,12 @@ class Window : public EngineSystem {
   [[nodiscard]] int pixelWidth() const;
   [[nodiscard]] int pixelHeight() const;
 
-  // Handles every event waiting in SDL's queue; the engine calls it once a frame.
+  // Handles every event waiting in SDL's queue; the engine calls it once a frame. While a
+  // real window is minimised or hidden, nothing can be seen: it waits for an event first.
   void PumpEvents();
+  // Whether the window asked to be painted again (it was shown, uncovered or resized) since
+  // the last call.
+  bool TakeRepaintRequest();
 
   // Changes whenever a renderer is made or destroyed, so that textures made for an earlier
   // renderer are known to be gone even if a new renderer reuses its address.
@@ -58,6 +62,7 @@ class Window : public EngineSystem {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool headless_ = false;
+  bool repaintRequested_ = true;
 };
 
 }  // namespace engine

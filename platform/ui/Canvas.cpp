@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawState.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
@@ -97,6 +98,41 @@ void Canvas::Draw(Painter& painter) {
   const Graphic* cover = nullptr;
   FindCover(painter, gameObject(), 1.0f, cover);
   DrawTree(painter, gameObject(), 1.0f, cover);
+}
+
+bool Canvas::AddDrawState(DrawState& state) {
+  if (!IsRootCanvas()) {
+    return true;
+  }
+  Refresh();
+  return AddTreeState(state, gameObject(), 1.0f);
+}
+
+bool Canvas::AddTreeState(DrawState& state, const GameObject& object, float alpha) const {
+  if (!object.activeSelf()) {
+    return true;
+  }
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    alpha *= group->alpha;
+  }
+  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (graphic->enabled() && !graphic->AddGraphicState(state, alpha)) {
+      return false;
+    }
+  }
+  for (Drawable* drawable : object.GetComponents<Drawable>()) {
+    if (dynamic_cast<Graphic*>(drawable) == nullptr && drawable != this &&
+        !drawable->AddDrawState(state)) {
+      return false;
+    }
+  }
+  state.Add(object.children().size());
+  for (const auto& child : object.children()) {
+    if (!AddTreeState(state, *child, alpha)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Canvas::CoversTarget(const Painter& painter) {

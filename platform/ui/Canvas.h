@@ -85,6 +85,8 @@ class Canvas : public Component, public Drawable {
   void Draw(Painter& painter) override;
   [[nodiscard]] int drawOrder() const override { return sortingOrder_; }
   [[nodiscard]] bool drawsSubtree() const override { return true; }
+  // Refits it, then adds the state of everything under it.
+  [[nodiscard]] bool AddDrawState(DrawState& state) override;
   // Refits it, then tells whether one of its images hides the whole target.
   [[nodiscard]] bool CoversTarget(const Painter& painter) override;
 
@@ -99,6 +101,7 @@ class Canvas : public Component, public Drawable {
   };
   [[nodiscard]] View CurrentView() const;
   void Fit();
+  [[nodiscard]] bool AddTreeState(DrawState& state, const GameObject& object, float alpha) const;
   // Keeps in `cover` the last image from `object` down, in drawing order, that hides the
   // whole target.
   void FindCover(const Painter& painter, const GameObject& object, float alpha,

@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/render/DrawState.h"
+
 #include <stdexcept>
 
 #include "platform/ui/Canvas.h"
@@ -23,6 +25,20 @@ Canvas* Graphic::canvas() const {
 bool Graphic::ContainsWorldPoint(Vector3 world) const {
   const auto* rect = dynamic_cast<const RectTransform*>(&transform());
   return rect != nullptr && rect->ContainsWorldPoint(world);
+}
+
+bool Graphic::AddGraphicState(DrawState& state, float groupAlpha) const {
+  state.Add(this);
+  state.Add(enabled_);
+  state.Add(DrawColor(groupAlpha));
+  const Transform& t = transform();
+  state.Add(t.TransformPoint({0, 0, 0}));
+  state.Add(t.TransformPoint({1, 0, 0}));
+  state.Add(t.TransformPoint({0, 1, 0}));
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) {
+    state.Add(rect->rect());
+  }
+  return true;
 }
 
 Color Graphic::DrawColor(float groupAlpha) const {

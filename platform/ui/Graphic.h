@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class DrawState;
 class Painter;
 class RectTransform;
 
@@ -37,6 +38,9 @@ class Graphic : public Component {
   // Draws it with its colour and tint, faded by `groupAlpha` (the product of the canvas
   // groups above it).
   virtual void Draw(Painter& painter, float groupAlpha) = 0;
+  // Adds to `state` what drawing it faded by `groupAlpha` depends on; false when it cannot
+  // tell (it changes by itself).
+  [[nodiscard]] virtual bool AddGraphicState(DrawState& state, float groupAlpha) const;
   // Whether a world point falls on it.
   [[nodiscard]] virtual bool ContainsWorldPoint(Vector3 world) const;
 

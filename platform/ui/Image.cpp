@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/render/DrawState.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/RectTransform.h"
 
@@ -59,6 +60,17 @@ bool Image::CoversTarget(const Painter& painter, float groupAlpha) const {
   return upright && low.x <= 0.0f && high.y <= 0.0f &&
          high.x >= static_cast<float>(painter.pixelWidth()) &&
          low.y >= static_cast<float>(painter.pixelHeight());
+}
+
+bool Image::AddGraphicState(DrawState& state, float groupAlpha) const {
+  state.Add(sprite.identity());
+  state.Add(type);
+  state.Add(fillMethod);
+  state.Add(fillOrigin);
+  state.Add(fillAmount);
+  state.Add(fillClockwise);
+  state.Add(preserveAspect);
+  return Graphic::AddGraphicState(state, groupAlpha);
 }
 
 float Image::PreferredSize(int axis) const {

@@ -28,6 +28,7 @@ class Image : public Graphic, public LayoutElement {
   bool preserveAspect = false;
 
   void Draw(Painter& painter, float groupAlpha) override;
+  [[nodiscard]] bool AddGraphicState(DrawState& state, float groupAlpha) const override;
   [[nodiscard]] float PreferredSize(int axis) const override;
   // Whether, faded by `groupAlpha`, it hides every pixel of the painter's target: a whole,
   // upright picture of an opaque sprite (or a plain colour) in an opaque colour, reaching

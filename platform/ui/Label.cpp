@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/DrawState.h"
 #include "platform/render/Painter.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/ui/RectTransform.h"
@@ -72,6 +73,21 @@ float Label::PreferredSize(int axis) const {
   const Vector2 measured =
       Rasterizer().Measure(LaidOutText(), size, bold, font) * (fontSize / static_cast<float>(size));
   return axis == 0 ? measured.x : measured.y;
+}
+
+bool Label::AddGraphicState(DrawState& state, float groupAlpha) const {
+  state.Add(text);
+  state.Add(fontSize);
+  state.Add(alignment);
+  state.Add(bold);
+  state.Add(font);
+  state.Add(wordWrap);
+  return Graphic::AddGraphicState(state, groupAlpha);
+}
+
+bool Label::AddDrawState(DrawState& state) {
+  state.Add(sortingOrder_);
+  return AddGraphicState(state, 1.0f);
 }
 
 Rect Label::TextRect() const {

@@ -44,6 +44,7 @@ class Label : public Graphic, public LayoutElement, public Drawable {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   void Draw(Painter& painter, float groupAlpha) override;
+  [[nodiscard]] bool AddGraphicState(DrawState& state, float groupAlpha) const override;
   [[nodiscard]] float PreferredSize(int axis) const override;
   // The box its text covers at its font size, in local units.
   [[nodiscard]] Rect TextRect() const;
@@ -51,6 +52,7 @@ class Label : public Graphic, public LayoutElement, public Drawable {
   // Drawing in the world, outside any canvas.
   void Draw(Painter& painter) override;
   [[nodiscard]] int drawOrder() const override { return sortingOrder_; }
+  [[nodiscard]] bool AddDrawState(DrawState& state) override;
 
  private:
   // The text's box in local units for a text of `size` local units: inside the rectangle, or

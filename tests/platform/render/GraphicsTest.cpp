@@ -6,9 +6,15 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/LineRenderer.h"
@@ -98,6 +104,58 @@ TEST_F(GraphicsTest, SwitchedOffAndInactiveRenderersAreNotDrawn) {
   hidden.SetEnabled(true);
   ASSERT_TRUE(graphics().DrawFrame());
   EXPECT_EQ(graphics().lastTriangleCount(), 2);
+}
+
+TEST_F(GraphicsTest, AFrameThatWouldLookLikeTheLastIsNeitherDrawnNorPresented) {
+  auto& sprite = GameObject::Create("Node").AddComponent<SpriteRenderer>();
+  sprite.SetSprite(Sprite::Load(kBlock));
+  engine::Canvas& canvas = engine::UiKit::MakeCanvas("Canvas");
+  engine::Label& label =
+      engine::UiKit::MakeLabel(canvas.transform(), "Score", {.size = {400, 100}}, {.text = "1"});
+  Frames(1);
+  const int presented = graphics().framesPresented();
+  Frames(5);
+  EXPECT_EQ(graphics().framesPresented(), presented);
+
+  // Each change shows in the next frame, once.
+  const std::vector<std::function<void()>> changes{
+      [&] {
+        sprite.transform().SetPosition({0.5f, 0, 0});
+      },
+      [&] {
+        sprite.SetColor(Color{1, 0, 0, 1});
+      },
+      [&] { sprite.SetSortingOrder(2); },
+      [&] { label.text = "2"; },
+      [&] {
+        label.color = Color{0, 1, 0, 1};
+      },
+      [&] {
+        label.rectTransform().SetAnchoredPosition({0, 300});
+      },
+      [&] { label.gameObject().SetActive(false); },
+      [&] { engine::Camera::main()->SetOrthographicSize(5.0f); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    Frames(2);
+    EXPECT_EQ(graphics().framesPresented(), presented + static_cast<int>(i) + 1) << "change " << i;
+  }
+}
+
+TEST_F(GraphicsTest, ParticlesInFlightAreDrawnInEveryFrame) {
+  engine::Canvas& canvas = engine::UiKit::MakeCanvas("Canvas");
+  auto& confetti = engine::UiKit::MakeRect(canvas.transform(), "Confetti", {})
+                       .gameObject()
+                       .AddComponent<engine::ParticleEffect>();
+  Frames(2);
+  const int presented = graphics().framesPresented();
+  confetti.Play();
+  Frames(3);
+  EXPECT_EQ(graphics().framesPresented(), presented + 3);
+  confetti.Clear();
+  Frames(3);
+  EXPECT_EQ(graphics().framesPresented(), presented + 4);
 }
 
 TEST_F(GraphicsTest, ASaveToAnUnwritablePlaceFailsWithAnError) {
