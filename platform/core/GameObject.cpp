@@ -12,6 +12,7 @@ GameObject& GameObject::CreateEmpty(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject& created = *object;
   created.scene_ = &scene;
+  scene.StructureChanged();
   if (parent != nullptr) {
     created.parent_ = &parent->gameObject();
     created.activeInHierarchy_ = created.parent_->activeInHierarchy_;
@@ -62,6 +63,7 @@ void GameObject::SetActive(bool active) {
   }
   const bool wasActive = activeInHierarchy();
   active_ = active;
+  scene_->StructureChanged();
   RefreshActiveInHierarchy();
   FollowActivation(wasActive);
 }
@@ -84,6 +86,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  scene_->StructureChanged();
   scene_->ComponentAdded(added);
 }
 
@@ -97,6 +100,7 @@ void GameObject::AttachTo(GameObject* newParent) {
     }
   }
   std::unique_ptr<GameObject> self = DetachFromOwner();
+  scene_->StructureChanged();
   parent_ = newParent;
   if (newParent != nullptr) {
     newParent->children_.push_back(std::move(self));
@@ -128,6 +132,7 @@ void GameObject::MoveToSiblingIndex(int index) {
   if (from == to) {
     return;
   }
+  scene_->StructureChanged();
   const auto at = siblings.begin();
   if (from < to) {
     std::rotate(at + from, at + from + 1, at + to + 1);
@@ -137,6 +142,7 @@ void GameObject::MoveToSiblingIndex(int index) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+  scene_->StructureChanged();
   if (parent_ == nullptr) {
     return scene_->TakeRoot(*this);
   }

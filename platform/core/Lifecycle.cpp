@@ -78,6 +78,7 @@ void Lifecycle::DeactivateTree(GameObject& root) {
 void Lifecycle::DestroyTree(GameObject& root) {
   std::vector<Ref<GameObject>> objects;
   CollectPostOrder(root, objects);
+  root.scene().StructureChanged();
   for (const Ref<GameObject>& object : objects) {
     if (object) {
       object->destroying_ = true;
@@ -105,6 +106,7 @@ void Lifecycle::DestroyOne(Component& component) {
   }
   component.destroying_ = true;
   component.scene().componentsDestroyed_ = true;
+  component.scene().StructureChanged();
   Ref<Component> ref(component);
   component.scene().routines().StopAllOwnedBy(component);
   if (component.shown_) {

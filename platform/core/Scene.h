@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,12 @@ class Scene {
     Walk([&found](GameObject& object) { object.AppendComponents(found); }, includeInactive);
     return found;
   }
+
+  // Moves on whenever what a lookup can find may have changed: an object or component made or
+  // destroyed, an object moved, reordered, activated or deactivated. Lookups made every frame
+  // keep their result until it moves (see CachedLookup).
+  [[nodiscard]] std::uint64_t structureVersion() const { return structureVersion_; }
+  void StructureChanged() { ++structureVersion_; }
 
   // How many components the per-frame walk visits: those still to start and those with a
   // per-frame step. The others cost nothing per frame.
@@ -170,7 +177,8 @@ class Scene {
   std::vector<Ref<Component>> allComponents_;  // creation order
   // Those of allComponents_ still to start or with a per-frame step: the per-frame walk.
   std::vector<Ref<Component>> frameComponents_;
-  bool componentsDestroyed_ = false;  // since allComponents_ was last swept
+  bool componentsDestroyed_ = false;
+  std::uint64_t structureVersion_ = 0;  // since allComponents_ was last swept
   int batchDepth_ = 0;
 };
 

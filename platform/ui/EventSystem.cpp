@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/ActiveComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -135,8 +134,10 @@ bool EventSystem::IsPointerOverUI() {
 }
 
 void EventSystem::RefreshCanvases() {
-  for (Canvas* canvas : ActiveComponents<Canvas>(Engine::Current().ActiveScene())) {
-    canvas->Refresh();
+  for (const Ref<Canvas>& canvas : canvases_.In(Engine::Current().ActiveScene())) {
+    if (canvas) {
+      canvas->Refresh();
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CachedLookup.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
@@ -7,9 +8,10 @@
 namespace engine {
 
 class Button;
+class Canvas;
 class Component;
 
-// Carries the pointer to the UI. At the start of every frame it refits and lays out the
+// Carries the pointer to the UI. At the start of every frame it refits the
 // canvases, then reads the pointer: a press picks what is drawn on top under it, across all
 // canvases and the world's colliders in the one drawing order, and, if that is a graphic of a
 // usable button, presses the button; a release clicks the pressed button when the pointer is
@@ -32,10 +34,12 @@ class EventSystem : public EngineSystem {
   [[nodiscard]] static Button* ButtonAt(Vector2 screen);
   // Whether the pointer is over a raycast target of the UI now, not covered by a collider.
   [[nodiscard]] static bool IsPointerOverUI();
-  // Refits and lays out every canvas of the scene.
-  static void RefreshCanvases();
+  // Refits every canvas of the scene to the screen.
+  void RefreshCanvases();
 
  private:
+  // Found again only when the scene's objects change, not every frame.
+  CachedLookup<Canvas> canvases_;
   Ref<Button> pressed_;
   bool wasPressed_ = false;
 };
