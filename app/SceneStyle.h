@@ -22,6 +22,8 @@ constexpr Color kGo = Color::Hex(0x1E8449);
 constexpr Color kRibbon = Color::Hex(0xC8306A);
 // The pills behind the labels over the skins: dark enough for white text over any skin.
 constexpr Color kPill = Color::Hex(0x140F33, 0.78f);
+// Laid over a skin under white text that has no pill of its own.
+constexpr Color kShade = Color::Black().WithAlpha(0.45f);
 // A dimmed screen behind a popup, which takes the clicks meant for what lies beneath.
 constexpr Color kDim = Color::Black().WithAlpha(0.6f);
 // Over the sky: captions that say less than a title.

@@ -640,8 +640,8 @@ SUNSET_HILLS = (
 def skin_sunset(u, v, pixel):
     """A warm evening: the sun low over three rows of soft purple hills."""
     colour = gradient(SUNSET, v)
-    colour = lerp(colour, SUN, 0.5 * glow(u, v, 0.5, 0.5, 0.06))
-    colour = lerp(colour, SUN, soft_disc(u, v, 0.5, 0.5, 0.2, 0.004))
+    colour = lerp(colour, SUN, 0.5 * glow(u, v, 0.5, 0.57, 0.05))
+    colour = lerp(colour, SUN, soft_disc(u, v, 0.5, 0.57, 0.17, 0.004))
     for base, waves, hill_colour in SUNSET_HILLS:
         colour = lerp(colour, hill_colour, ridge(u, v, pixel, base, waves))
     return colour

@@ -41,7 +41,7 @@ CoinBarBuilder::Parts CoinBarBuilder::Build(engine::Transform& safeArea) {
                            {.anchors = UiPlace::Anchors::TopRight(),
                             .position = {-255.0f, -110.0f},
                             .size = {130.0f, 130.0f}},
-                           {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
+                           {.sprite = SceneKit::LoadSprite("circle"), .color = style::kPill});
   UiKit::MakeImage(shop.transform(), "Icon", {.size = {76.0f, 76.0f}},
                    SceneKit::Decoration("icon_shop"));
   return {.coinBox = coinBox, .coinIcon = coin.transform(), .shopButton = shop};

@@ -22,7 +22,7 @@ GameBarBuilder::Parts GameBarBuilder::Build(engine::Transform& safeArea) {
   engine::Button& pause = SceneKit::MakeButton(
       safeArea, "PauseButton",
       {.anchors = kTopLeft, .position = {100.0f, -110.0f}, .size = {130.0f, 130.0f}},
-      {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
+      {.sprite = SceneKit::LoadSprite("circle"), .color = style::kPill});
   UiKit::MakeImage(pause.transform(), "Icon", {.size = {72.0f, 72.0f}},
                    SceneKit::Decoration("icon_pause"));
 

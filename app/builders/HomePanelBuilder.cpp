@@ -30,6 +30,9 @@ HomePanelBuilder::Parts HomePanelBuilder::Build(engine::Transform& safeArea, Lev
   skin.backgroundImage = backdrop;
   skin.backgroundSprites = skins::Pictures();
   engine::Transform& panel = backdrop.transform();
+  // A shade over the picture keeps the white title readable over the brightest skins.
+  UiKit::MakeImage(panel, "Shade", UiPlace::Fill(),
+                   {.color = style::kShade, .raycastTarget = false});
   HomeTitleBuilder::Build(panel);
 
   // The level that Play starts, over the button.

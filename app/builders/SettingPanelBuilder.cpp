@@ -141,9 +141,9 @@ Button& BuildSettingButton(Transform& root, Setting& setting) {
       SceneKit::MakeButton(root, "SettingButton",
                            {.anchors = UiPlace::Anchors::TopRight(),
                             .position = {-110.0f, -110.0f},
-                            .size = {140.0f, 140.0f}},
-                           {.sprite = SceneKit::LoadSprite("circle"), .color = style::kVeil});
-  UiKit::MakeImage(button.transform(), "Icon", {.size = {92.0f, 92.0f}},
+                            .size = {130.0f, 130.0f}},
+                           {.sprite = SceneKit::LoadSprite("circle"), .color = style::kPill});
+  UiKit::MakeImage(button.transform(), "Icon", {.size = {84.0f, 84.0f}},
                    SceneKit::Decoration("icon_settings"));
   button.onClick.AddPersistent(engine::Bind(setting, &Setting::OnClickSettingBtn));
   setting.settingBtn = button;

@@ -36,7 +36,7 @@ void BuildPrice(engine::Transform& tile, int price) {
   }
   UiKit::MakeImage(tile, "PriceCoin", {.position = {-60.0f, kPriceY}, .size = {56.0f, 56.0f}},
                    SceneKit::Decoration("coin"));
-  UiKit::MakeLabel(tile, "PriceText", {.position = {30.0f, kPriceY}, .size = {130.0f, 64.0f}},
+  UiKit::MakeLabel(tile, "PriceText", {.position = {42.0f, kPriceY}, .size = {130.0f, 64.0f}},
                    {.text = engine::Text::Of(price),
                     .fontSize = style::kCaptionFont,
                     .color = style::kInk,
