@@ -299,7 +299,9 @@ void SoakPlayer::ShopDuringReward() {
 
 void SoakPlayer::ReloadDuringReward(int reward, int nextIndex) {
   Wait(PickSeconds(3.5f));
-  // The reward is saved once the coins have landed, the next level a second later.
+  // The reward is saved once the coins have landed, the next level a second later; what the
+  // new scene reads tells how far the old one got, up to its very last frame.
+  Reload();
   const bool paid = SessionPref::CoinRemaining() == coins_ + reward;
   const bool advanced = SessionPref::GetCurrentLevel() == nextIndex;
   if (paid) {
@@ -308,7 +310,6 @@ void SoakPlayer::ReloadDuringReward(int reward, int nextIndex) {
   if (paid && !advanced) {
     ++figures_.paidLevelsKept;
   }
-  Reload();
   if (advanced) {
     NextLevel(nextIndex);
   }
