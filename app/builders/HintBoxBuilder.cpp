@@ -27,7 +27,7 @@ HintBoxBuilder::Parts HintBoxBuilder::Build(engine::Transform& safeArea, WordsTa
                                             LevelDataManager& levels) {
   engine::Image& panel =
       UiKit::MakeImage(safeArea, "HintBox", {.position = kPosition, .size = kSize},
-                       {.sprite = SceneKit::LoadSprite("button"),
+                       {.sprite = SceneKit::LoadSprite(SceneKit::PillSprite(kSize)),
                         .color = style::kDialogBody.WithAlpha(0.92f),
                         .raycastTarget = false});
   auto& box = panel.gameObject().AddComponent<HintBox>();
