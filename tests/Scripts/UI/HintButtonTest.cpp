@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiKit.h"
+#include "support/PopupLogLines.h"
 #include "support/EventBusFixture.h"
 #include "support/ScreensBuilder.h"
 
@@ -27,7 +28,7 @@ using ::testing::Not;
 
 namespace {
 
-constexpr const char* kCoinsPosted = "post event UpdateCoinRemaining with param: null";
+using popup_log::kCoinsPosted;
 
 // The hint button over a board of one level of two words, the level being played, with
 // `coins` saved and a hint priced at `price`.

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiKit.h"
+#include "support/PopupLogLines.h"
 #include "support/EventBusFixture.h"
 #include "support/ScreensBuilder.h"
 
@@ -24,12 +25,12 @@ using ::testing::Not;
 
 namespace {
 
-constexpr const char* kUnblock = "post event BlockInput with param: False";
-constexpr const char* kMusicBack = "turn on music from popup";
-constexpr const char* kInGame = "post event OnChangeMusicVolumeInGame with param: null";
-constexpr const char* kHome = "post event OnChangeMusicVolumeInHome with param: null";
-constexpr const char* kOpened = "completed popup animation";
-constexpr const char* kLevelLoaded = "post event LoadNextLevel with param: null";
+using popup_log::kHome;
+using popup_log::kInGame;
+using popup_log::kLevelLoaded;
+using popup_log::kMusicBack;
+using popup_log::kOpened;
+using popup_log::kUnblock;
 
 // The pause popup over a board whose first level is being played, one word of it found.
 class PausePopupTest : public EventBusFixture {

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiKit.h"
+#include "support/PopupLogLines.h"
 #include "support/EventBusFixture.h"
 #include "support/ScreensBuilder.h"
 
@@ -21,13 +22,14 @@ using ::testing::IsEmpty;
 
 namespace {
 
+using popup_log::kHome;
+using popup_log::kInGame;
+using popup_log::kMusicBack;
+using popup_log::kOpened;
+using popup_log::kUnblock;
+
 constexpr const char* kShowLine = "show popup Popup";
 constexpr const char* kBlock = "post event BlockInput with param: True";
-constexpr const char* kUnblock = "post event BlockInput with param: False";
-constexpr const char* kOpened = "completed popup animation";
-constexpr const char* kHome = "post event OnChangeMusicVolumeInHome with param: null";
-constexpr const char* kMusicBack = "turn on music from popup";
-constexpr const char* kInGame = "post event OnChangeMusicVolumeInGame with param: null";
 constexpr const char* kClose = "close button";
 
 // Frames of a hundredth of a second: 0.5 s is fifty of them. An animation started between

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "support/PopupLogLines.h"
 #include "support/EventBusFixture.h"
 #include "support/ScreensBuilder.h"
 
@@ -11,8 +12,8 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr const char* kHome = "post event OnChangeMusicVolumeInHome with param: null";
-constexpr const char* kInGame = "post event OnChangeMusicVolumeInGame with param: null";
+using popup_log::kHome;
+using popup_log::kInGame;
 
 class ShopUITest : public EventBusFixture {
  protected:

@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiKit.h"
+#include "support/PopupLogLines.h"
 #include "support/EventBusFixture.h"
 #include "support/ScreensBuilder.h"
 
@@ -28,8 +29,9 @@ using ::testing::Not;
 
 namespace {
 
-constexpr const char* kCoinsPosted = "post event UpdateCoinRemaining with param: null";
-constexpr const char* kLevelLoaded = "post event LoadNextLevel with param: null";
+using popup_log::kCoinsPosted;
+using popup_log::kLevelLoaded;
+
 // Frames of a hundredth of a second.
 constexpr float kTick = 0.01f;
 
