@@ -34,7 +34,9 @@ SoundController& BuildSound() {
   object.AddComponent<engine::SoundManager>();
   auto& sound = object.AddComponent<SoundController>();
   sound.soundElements = {
-      SoundElement(LoadClip("background.ogg"), SoundType::Background),
+      // Streamed: decoding the whole music up front would hold up the first frame.
+      SoundElement(engine::AudioClip::LoadStreamed(WORDWHEEL_ASSETS_DIR "/Sounds/background.ogg"),
+                   SoundType::Background),
       SoundElement(LoadClip("ui_click.wav"), SoundType::UI_Click),
       SoundElement(LoadClip("found_word.wav"), SoundType::Found_Word),
       SoundElement(LoadClip("get_coin.wav"), SoundType::GetCoin),

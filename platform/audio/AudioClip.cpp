@@ -46,11 +46,18 @@ Mix_Chunk* Resample(const Mix_Chunk& source, float pitch) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  return Engine::Current().System<AudioSystem>().LoadClip(path);
+  return Engine::Current().System<AudioSystem>().LoadClip(path, AudioSystem::Loading::Decoded);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadStreamed(const std::string& path) {
+  return Engine::Current().System<AudioSystem>().LoadClip(path, AudioSystem::Loading::Streamed);
 }
 
 AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, float length)
     : path_(std::move(path)), chunk_(chunk), length_(length) {}
+
+AudioClip::AudioClip(std::string path, Mix_Music* music, float length)
+    : path_(std::move(path)), music_(music), length_(length) {}
 
 AudioClip::~AudioClip() {
   Release();
@@ -76,6 +83,10 @@ void AudioClip::Release() {
   if (chunk_ != nullptr) {
     Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
+  }
+  if (music_ != nullptr) {
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
   }
 }
 

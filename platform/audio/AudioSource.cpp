@@ -30,6 +30,44 @@ float ClampPitch(float pitch) {
   return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kLowestPitch, kHighestPitch);
 }
 
+// The mixer's calls for a channel, or for the music stream when given AudioSystem::kStream.
+bool MixerPlaying(int channel) {
+  return (channel == AudioSystem::kStream ? Mix_PlayingMusic() : Mix_Playing(channel)) != 0;
+}
+
+bool MixerPaused(int channel) {
+  return (channel == AudioSystem::kStream ? Mix_PausedMusic() : Mix_Paused(channel)) != 0;
+}
+
+void MixerPause(int channel) {
+  if (channel == AudioSystem::kStream) {
+    Mix_PauseMusic();
+  } else {
+    Mix_Pause(channel);
+  }
+}
+
+void MixerResume(int channel) {
+  if (channel == AudioSystem::kStream) {
+    Mix_ResumeMusic();
+  } else {
+    Mix_Resume(channel);
+  }
+}
+
+void MixerHalt(int channel) {
+  if (channel == AudioSystem::kStream) {
+    Mix_HaltMusic();
+  } else {
+    Mix_HaltChannel(channel);
+  }
+}
+
+// Sets the volume (0 to MIX_MAX_VOLUME) unless `volume` is -1; returns the one it had.
+int MixerVolume(int channel, int volume) {
+  return channel == AudioSystem::kStream ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
+}
+
 }  // namespace
 
 void AudioSource::SetVolume(float volume) {
@@ -46,12 +84,12 @@ float AudioSource::mixerVolume() const {
   if (!HoldsChannel()) {
     return 0.0f;
   }
-  return static_cast<float>(Mix_Volume(channel_, -1)) / MIX_MAX_VOLUME;
+  return static_cast<float>(MixerVolume(channel_, -1)) / MIX_MAX_VOLUME;
 }
 
 void AudioSource::Play() {
   if (isPaused()) {
-    Mix_Resume(channel_);
+    MixerResume(channel_);
     return;
   }
   Start();
@@ -59,28 +97,28 @@ void AudioSource::Play() {
 
 void AudioSource::Pause() {
   if (isPlaying()) {
-    Mix_Pause(channel_);
+    MixerPause(channel_);
   }
 }
 
 void AudioSource::Stop() {
   if (HoldsChannel()) {
-    Mix_HaltChannel(channel_);
+    MixerHalt(channel_);
   }
   channel_ = -1;
 }
 
 bool AudioSource::isPlaying() const {
-  return HoldsChannel() && Mix_Playing(channel_) != 0 && Mix_Paused(channel_) == 0;
+  return HoldsChannel() && MixerPlaying(channel_) && !MixerPaused(channel_);
 }
 
 bool AudioSource::isPaused() const {
-  return HoldsChannel() && Mix_Playing(channel_) != 0 && Mix_Paused(channel_) != 0;
+  return HoldsChannel() && MixerPlaying(channel_) && MixerPaused(channel_);
 }
 
 void AudioSource::ApplyVolume() {
   if (HoldsChannel()) {
-    Mix_Volume(channel_, static_cast<int>(std::lround(effectiveVolume() * MIX_MAX_VOLUME)));
+    MixerVolume(channel_, static_cast<int>(std::lround(effectiveVolume() * MIX_MAX_VOLUME)));
   }
 }
 
@@ -95,7 +133,8 @@ void AudioSource::Prepare(SoundManager& manager, std::shared_ptr<AudioClip> clip
   clip_ = std::move(clip);
   options_ = options;
   options_.volume = ClampVolume(options.volume);
-  options_.pitch = ClampPitch(options.pitch);
+  // The stream cannot be resampled.
+  options_.pitch = clip_ && clip_->isStreamed() ? 1.0f : ClampPitch(options.pitch);
 }
 
 void AudioSource::Start() {
@@ -109,23 +148,33 @@ void AudioSource::Start() {
   // A sound still playing ends first, so that the restart begins from the start.
   Stop();
   AudioSystem* audio = Audio();
-  channel_ = audio != nullptr ? audio->ClaimChannel(Id()) : -1;
-  if (channel_ < 0) {
+  if (audio == nullptr) {
+    return;
+  }
+  channel_ = clip_->isStreamed() ? audio->ClaimStream(Id()) : audio->ClaimChannel(Id());
+  if (!HoldsChannel()) {
     return;
   }
   ApplyVolume();
-  Mix_Chunk* chunk = clip_->ChunkFor(options_.pitch);
-  const int loops = options_.loop ? -1 : 0;
-  const int fadeMilliseconds = static_cast<int>(std::lround(options_.fadeIn * 1000.0f));
-  const int played = fadeMilliseconds > 0
-                         ? Mix_FadeInChannel(channel_, chunk, loops, fadeMilliseconds)
-                         : Mix_PlayChannel(channel_, chunk, loops);
-  if (played < 0) {
+  if (!StartMixer()) {
     Log::Error("Cannot play the sound clip '" + clip_->path() + "': " + Mix_GetError());
     channel_ = -1;
     return;
   }
   ++timesStarted_;
+}
+
+bool AudioSource::StartMixer() {
+  const int loops = options_.loop ? -1 : 0;
+  const int fadeMilliseconds = static_cast<int>(std::lround(options_.fadeIn * 1000.0f));
+  if (channel_ == AudioSystem::kStream) {
+    Mix_Music* music = clip_->music();
+    return (fadeMilliseconds > 0 ? Mix_FadeInMusic(music, loops, fadeMilliseconds)
+                                 : Mix_PlayMusic(music, loops)) == 0;
+  }
+  Mix_Chunk* chunk = clip_->ChunkFor(options_.pitch);
+  return (fadeMilliseconds > 0 ? Mix_FadeInChannel(channel_, chunk, loops, fadeMilliseconds)
+                               : Mix_PlayChannel(channel_, chunk, loops)) >= 0;
 }
 
 bool AudioSource::HoldsChannel() const {

@@ -34,14 +34,21 @@ AudioSystem::~AudioSystem() {
   if (!open_) {
     return;
   }
-  Mix_HaltChannel(-1);
-  for (auto& [path, clip] : clips_) {
-    clip->Release();
-  }
-  clips_.clear();
+  HaltAndRelease();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioSystem::HaltAndRelease() {
+  // Each halt holds the mixer's lock, so once it returns the audio thread touches none of the
+  // samples freed below (freeing a chunk or the music would halt it too, but silence first).
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [key, clip] : clips_) {
+    clip->Release();
+  }
+  clips_.clear();
 }
 
 bool AudioSystem::EnsureOpen() {
@@ -83,25 +90,42 @@ std::string AudioSystem::driverName() const {
   return name != nullptr ? name : "";
 }
 
-std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
-  if (auto cached = clips_.find(path); cached != clips_.end()) {
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path, Loading loading) {
+  if (auto cached = clips_.find({path, loading}); cached != clips_.end()) {
     return cached->second;
   }
   if (!EnsureOpen()) {
     Log::Error("Cannot load the sound clip '" + path + "': the audio device is closed");
     return nullptr;
   }
+  std::shared_ptr<AudioClip> clip = loading == Loading::Streamed ? OpenStream(path) : Decode(path);
+  if (!clip) {
+    Log::Error("Cannot load the sound clip '" + path + "': " + Mix_GetError());
+    return nullptr;
+  }
+  clips_.emplace(std::pair(path, loading), clip);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::Decode(const std::string& path) {
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (chunk == nullptr) {
-    Log::Error("Cannot load the sound clip '" + path + "': " + Mix_GetError());
     return nullptr;
   }
   constexpr Uint32 kBytesPerFrame = kChannels * 2;
   const Uint32 frames = chunk->alen / kBytesPerFrame;
   const float length = static_cast<float>(frames) / static_cast<float>(kFrequency);
-  std::shared_ptr<AudioClip> clip(new AudioClip(path, chunk, length));
-  clips_.emplace(path, clip);
-  return clip;
+  return std::shared_ptr<AudioClip>(new AudioClip(path, chunk, length));
+}
+
+std::shared_ptr<AudioClip> AudioSystem::OpenStream(const std::string& path) {
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (music == nullptr) {
+    return nullptr;
+  }
+  const double seconds = Mix_MusicDuration(music);
+  const float length = seconds > 0.0 ? static_cast<float>(seconds) : 0.0f;
+  return std::shared_ptr<AudioClip>(new AudioClip(path, music, length));
 }
 
 int AudioSystem::ClaimChannel(ObjectId owner) {
@@ -122,7 +146,21 @@ int AudioSystem::ClaimChannel(ObjectId owner) {
   return count;
 }
 
+int AudioSystem::ClaimStream(ObjectId owner) {
+  if (!open_) {
+    return -1;
+  }
+  streamOwner_ = owner;
+  return kStream;
+}
+
 bool AudioSystem::Owns(int channel, ObjectId owner) const {
+  if (!open_) {
+    return false;
+  }
+  if (channel == kStream) {
+    return streamOwner_ == owner;
+  }
   return channel >= 0 && channel < static_cast<int>(channelOwners_.size()) &&
          channelOwners_[channel] == owner;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -15,14 +16,19 @@ class AudioClip;
 class SoundManager;
 
 // The mixer device behind the sound manager: opens SDL_mixer on first use (falling back to
-// SDL's silent dummy driver when there is no audio device), caches decoded clips by path,
-// hands mixer channels to sources and remembers which sound manager is the one of the run.
-// It closes the mixer when the engine ends, after every component is gone.
+// SDL's silent dummy driver when there is no audio device), caches clips by path, hands mixer
+// channels and the one music stream to sources and remembers which sound manager is the one
+// of the run. It closes the mixer when the engine ends, after every component is gone.
 class AudioSystem : public EngineSystem {
  public:
   // Samples per second and channels of the mixer; clips are decoded to this format.
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
+  // Stands for the mixer's one music stream where a channel number goes.
+  static constexpr int kStream = -2;
+
+  // Whether a clip is decoded whole when it loads or streamed while it plays (see AudioClip).
+  enum class Loading { Decoded, Streamed };
 
   AudioSystem() = default;
   ~AudioSystem() override;
@@ -35,12 +41,17 @@ class AudioSystem : public EngineSystem {
   // The SDL audio driver in use ("pulseaudio", "dummy"...), empty while closed.
   [[nodiscard]] std::string driverName() const;
 
-  // The cached clip for `path`, loading it on first use; nullptr when it cannot be loaded.
-  std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  // The cached clip for `path` loaded that way, loading it on first use; nullptr when it
+  // cannot be loaded.
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path, Loading loading);
 
   // A mixer channel that plays nothing, now owned by `owner`; -1 when the mixer is closed.
   int ClaimChannel(ObjectId owner);
-  // Whether `owner` still holds `channel` (another source may have claimed it since).
+  // kStream, now owned by `owner`, who is to play on it at once (which ends whatever it was
+  // playing); -1 when the mixer is closed.
+  int ClaimStream(ObjectId owner);
+  // Whether `owner` still holds `channel` or the stream (another source may have claimed it
+  // since).
   [[nodiscard]] bool Owns(int channel, ObjectId owner) const;
 
   // The sound manager of this run, or nullptr before there is one or once it is destroyed.
@@ -49,12 +60,17 @@ class AudioSystem : public EngineSystem {
 
  private:
   bool TryOpen();
-  void OpenDummy();
+  // A clip of `path`, decoded whole or opened as a stream; nullptr when SDL_mixer cannot.
+  static std::shared_ptr<AudioClip> Decode(const std::string& path);
+  static std::shared_ptr<AudioClip> OpenStream(const std::string& path);
+  // Silences every channel and the stream and frees every clip's samples.
+  void HaltAndRelease();
 
   bool open_ = false;
   bool triedToOpen_ = false;
-  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::map<std::pair<std::string, Loading>, std::shared_ptr<AudioClip>> clips_;
   std::vector<ObjectId> channelOwners_;
+  ObjectId streamOwner_;
   Ref<SoundManager> manager_;
 };
 

@@ -63,23 +63,56 @@ TEST_F(AudioClipTest, APathIsLoadedOnceAndShared) {
   EXPECT_EQ(first, again);
 }
 
-TEST_F(AudioClipTest, AMissingFileGivesNothingAndAnError) {
-  std::shared_ptr<AudioClip> clip = AudioClip::Load(Sound("no_such_sound.wav"));
+TEST_F(AudioClipTest, StreamedMusicIsOpenedWithItsLengthAndEffectsAreDecoded) {
+  std::shared_ptr<AudioClip> music = AudioClip::LoadStreamed(Sound("background.ogg"));
+  std::shared_ptr<AudioClip> effect = AudioClip::Load(Sound("ui_click.wav"));
+
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->isStreamed());
+  EXPECT_TRUE(music->isLoaded());
+  EXPECT_NEAR(music->length(), 36.0f, 0.01f);
+  EXPECT_EQ(music->path(), Sound("background.ogg"));
+  EXPECT_FALSE(effect->isStreamed());
+  EXPECT_EQ(AudioClip::LoadStreamed(Sound("background.ogg")), music);
+}
+
+TEST_F(AudioClipTest, APathLoadedBothWaysGivesTwoClips) {
+  std::shared_ptr<AudioClip> decoded = AudioClip::Load(Sound("level_complete.wav"));
+  std::shared_ptr<AudioClip> streamed = AudioClip::LoadStreamed(Sound("level_complete.wav"));
+
+  EXPECT_NE(decoded, streamed);
+  EXPECT_FALSE(decoded->isStreamed());
+  EXPECT_TRUE(streamed->isStreamed());
+  EXPECT_NEAR(streamed->length(), decoded->length(), 0.01f);
+}
+
+using Loader = std::shared_ptr<AudioClip> (*)(const std::string&);
+
+class AudioClipLoaderTest : public EngineFixture, public ::testing::WithParamInterface<Loader> {};
+
+TEST_P(AudioClipLoaderTest, AMissingFileGivesNothingAndAnError) {
+  std::shared_ptr<AudioClip> clip = GetParam()(Sound("no_such_sound.wav"));
 
   EXPECT_EQ(clip, nullptr);
   ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
   EXPECT_NE(log.Texts(LogLevel::Error)[0].find("no_such_sound.wav"), std::string::npos);
 }
 
-TEST_F(AudioClipTest, AClipHeldPastTheEngineIsEmptiedNotLeaked) {
+TEST_P(AudioClipLoaderTest, AClipHeldPastTheEngineIsEmptiedNotLeaked) {
   std::shared_ptr<AudioClip> clip;
   {
     engine::Engine other;
-    clip = AudioClip::Load(Sound("ui_click.wav"));
+    clip = GetParam()(Sound("ui_click.wav"));
     ASSERT_TRUE(clip->isLoaded());
   }
 
   EXPECT_FALSE(clip->isLoaded());
 }
+
+INSTANTIATE_TEST_SUITE_P(Loading, AudioClipLoaderTest,
+                         ::testing::Values(&AudioClip::Load, &AudioClip::LoadStreamed),
+                         [](const auto& info) {
+                           return info.param == &AudioClip::Load ? "Decoded" : "Streamed";
+                         });
 
 }  // namespace
