@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,6 +175,95 @@ const Offscreen* ReserveOffscreen(SDL_Renderer* renderer, int width, int height)
   return &scratch;
 }
 
+// The software renderer blends a filled rectangle pixel by pixel, about four times slower
+// than it lays a picture without an alpha channel over the frame at one alpha for the whole
+// picture. So large see-through fills (the dimmers and shades behind panels) are copied from a
+// plain picture of their colour at the frame's size instead, kept for the last few colours.
+constexpr float kVeilArea = 128.0f * 128.0f;
+constexpr size_t kVeilsKept = 2;
+
+struct Veil {
+  SDL_Renderer* owner = nullptr;
+  unsigned generation = 0;
+  int width = 0;
+  int height = 0;
+  Uint32 rgb = 0;
+  SDL_Texture* texture = nullptr;
+  std::uint64_t lastUsed = 0;
+};
+
+std::vector<Veil>& Veils() {
+  static std::vector<Veil> veils;
+  return veils;
+}
+
+void Forget(Veil& veil) {
+  if (veil.texture != nullptr && veil.generation == Window::rendererGeneration()) {
+    SDL_DestroyTexture(veil.texture);
+  }
+  veil = Veil{};
+}
+
+// A picture of `rgb` covering a `width` x `height` frame on `renderer`, or null.
+SDL_Texture* VeilFor(SDL_Renderer* renderer, int width, int height, Uint32 rgb) {
+  static std::uint64_t uses = 0;
+  ++uses;
+  std::vector<Veil>& veils = Veils();
+  const unsigned generation = Window::rendererGeneration();
+  for (Veil& veil : veils) {
+    if (veil.owner == renderer && veil.generation == generation && veil.width == width &&
+        veil.height == height && veil.rgb == rgb) {
+      veil.lastUsed = uses;
+      return veil.texture;
+    }
+  }
+  if (veils.size() >= kVeilsKept) {
+    auto oldest = std::min_element(veils.begin(), veils.end(), [](const Veil& a, const Veil& b) {
+      return a.lastUsed < b.lastUsed;
+    });
+    Forget(*oldest);
+    veils.erase(oldest);
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                           SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture != nullptr) {
+      SDL_DestroyTexture(texture);
+    }
+    return nullptr;
+  }
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+    std::fill_n(row, width, rgb);
+  }
+  SDL_UnlockTexture(texture);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  veils.push_back({renderer, generation, width, height, rgb, texture, uses});
+  return texture;
+}
+
+// Lays `color` over the frame's pixels in `area` through a veil; false when there is none.
+bool CopyVeil(SDL_Renderer* renderer, int frameWidth, int frameHeight, Rect area, SDL_Color color) {
+  const int left = std::clamp(static_cast<int>(area.x), 0, frameWidth);
+  const int top = std::clamp(static_cast<int>(area.y), 0, frameHeight);
+  const int right = std::clamp(static_cast<int>(area.x + area.width), 0, frameWidth);
+  const int bottom = std::clamp(static_cast<int>(area.y + area.height), 0, frameHeight);
+  if (right <= left || bottom <= top) {
+    return true;  // nothing of it on the frame
+  }
+  const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | Uint32{color.b};
+  SDL_Texture* veil = VeilFor(renderer, frameWidth, frameHeight, rgb);
+  if (veil == nullptr) {
+    return false;
+  }
+  const SDL_Rect pixels{left, top, right - left, bottom - top};
+  SDL_SetTextureAlphaMod(veil, color.a);
+  SDL_RenderCopy(renderer, veil, &pixels, &pixels);
+  return true;
+}
+
 // Draws the triangles (in frame pixels, inside `box`) opaque into the scratch pictures,
 // halves them down to the frame's resolution, fading them by `color`'s alpha on the way, and
 // lays the result over the frame. The frame is the render target again afterwards.
@@ -250,6 +340,9 @@ void Painter::DrawSprite(const Quad& world, const Sprite& sprite, Color color) {
   SDL_Texture* texture = sprite ? sprite.Texture(renderer_) : nullptr;
   const Quad pixels = ToPixels(world);
   const std::optional<Rect> upright = UprightPixels(pixels);
+  if (!upright && texture != nullptr && software_ && DrawTurnedSprite(pixels, sprite, color)) {
+    return;
+  }
   if (!upright || texture == nullptr) {
     DrawPixelQuad(pixels, upright, texture, {}, color, sprite.opaque());
     return;
@@ -267,6 +360,35 @@ void Painter::DrawSprite(const Quad& world, const Sprite& sprite, Color color) {
     return;
   }
   DrawPixelQuad(pixels, upright, texture, {}, color, sprite.opaque());
+}
+
+bool Painter::DrawTurnedSprite(const Quad& pixels, const Sprite& sprite, Color color) {
+  // Only a turned rectangle, not mirrored nor sheared, is a picture turned about its centre.
+  const Vector2 across = pixels[1] - pixels[0];
+  const Vector2 up = pixels[3] - pixels[0];
+  const float width = across.Length();
+  const float height = up.Length();
+  const bool rectangle = std::abs(across.x * up.x + across.y * up.y) < kOnGrid * (width + height) &&
+                         (pixels[2] - pixels[1] - up).Length() < kOnGrid;
+  // Pixel rows run downwards: unmirrored, the picture's up is a quarter turn anticlockwise
+  // on the screen from its across.
+  const bool unmirrored = across.x * up.y - across.y * up.x < 0.0f;
+  if (!rectangle || !unmirrored || width < 1.0f || height < 1.0f) {
+    return false;
+  }
+  SDL_Texture* ready = sprite.TextureAtSize(renderer_, static_cast<int>(std::lround(width)),
+                                            static_cast<int>(std::lround(height)), color);
+  if (ready == nullptr) {
+    return false;
+  }
+  const Vector2 centre = (pixels[0] + pixels[2]) * 0.5f;
+  const SDL_FRect to{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+  // SDL turns clockwise on the screen, from the picture's across to the screen's x axis.
+  const double degrees = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+  SDL_SetTextureBlendMode(ready, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, ready, nullptr, &to, degrees, nullptr, SDL_FLIP_NONE);
+  trianglesDrawn_ += 2;
+  return true;
 }
 
 void Painter::DrawTexture(const Quad& world, SDL_Texture* texture, Rect source, Color color,
@@ -321,6 +443,12 @@ void Painter::DrawPixelQuad(const Quad& pixels, std::optional<Rect> upright, SDL
     return;
   }
   const SDL_Color c = ToSdl(color);
+  const bool largeVeil = software_ && c.a < 255 && upright->width * upright->height >= kVeilArea &&
+                         SDL_GetRenderTarget(renderer_) == nullptr;
+  if (largeVeil && CopyVeil(renderer_, width_, height_, *upright, c)) {
+    trianglesDrawn_ += 2;
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect rect{upright->x, upright->y, upright->width, upright->height};

@@ -46,7 +46,9 @@ enum class Blend {
 // over a rectangle, or a filled rectangle: it goes through the copy (or the fill), which every
 // renderer does fast and which filters by the texture's scale mode, tinted only when its
 // colour is not white and blended only when something of it is see-through. Turned and
-// mirrored quads, fills and fans keep the triangles.
+// mirrored quads, fills and fans keep the triangles, but for two costs of the software
+// renderer, which has no graphics card to lean on: a large see-through fill is laid down as
+// a copy of a plain picture of its colour, and a turned sprite through its turned copy.
 //
 // Two spaces are used:
 //   world  - world units, y up, the camera's view centre in the middle of the target;
@@ -113,6 +115,11 @@ class Painter {
   [[nodiscard]] Quad ToPixels(const Quad& world) const;
   // The target pixels an upright, unmirrored quad covers, or nothing for any other quad.
   [[nodiscard]] static std::optional<Rect> UprightPixels(const Quad& pixels);
+  // The software renderer turns a picture faster through its turned copy than through
+  // triangles, sampling the nearest texel as they do: a sprite on a turned, unmirrored
+  // rectangle of target pixels goes that way, at its drawn size and colour. False when the
+  // quad is no such rectangle or that picture cannot be had (nothing drawn then).
+  bool DrawTurnedSprite(const Quad& pixels, const Sprite& sprite, Color color);
   // A quad in target pixels: copied or filled onto its pixels when upright, else triangles.
   void DrawPixelQuad(const Quad& pixels, std::optional<Rect> upright, SDL_Texture* texture,
                      Rect source, Color color, bool opaque);

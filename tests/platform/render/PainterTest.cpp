@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -106,6 +107,24 @@ TEST_F(PainterTest, ClearsWithTheBackgroundAndBlendsByAlpha) {
   const Rgb mixed = PixelAt(270, 480);
   EXPECT_NEAR(mixed.r, 128, 2);
   EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+TEST_F(PainterTest, ALargeSeeThroughFillBlendsAsASmallOne) {
+  camera->SetBackgroundColor(Color::Hex(0x208040));
+  const Color veil{1, 0.5f, 0.25f, 0.45f};
+  // A fill that runs past three edges of the frame, and a small one below it.
+  Probe([&](Painter& p) {
+    p.DrawQuad(Square({0.0f, 3.0f}, 5.0f), veil);
+    p.DrawQuad(Square({0.0f, -3.5f}, 0.1f), veil);
+  });
+  ASSERT_TRUE(graphics().DrawFrame());
+  const Rgb large = PixelAt(270, 300);
+  const Rgb small = PixelAt(270, 900);
+  EXPECT_NEAR(large.r, small.r, 1);
+  EXPECT_NEAR(large.g, small.g, 1);
+  EXPECT_NEAR(large.b, small.b, 1);
+  EXPECT_NEAR(small.r, 0.45 * 255 + 0.55 * 0x20, 2);
+  EXPECT_EQ(PixelAt(270, 955), (Rgb{0x20, 0x80, 0x40}));  // under neither
 }
 
 TEST_F(PainterTest, DrawablesFollowTheirOrderAndEqualOrdersKeepHierarchyOrder) {
@@ -289,6 +308,48 @@ TEST_F(PainterTest, APictureKeptAtItsDrawnSizeAndColourLooksAsOneTintedInEachFra
     EXPECT_NEAR(frames[2][i].g, frames[0][i].g, 2) << i;
     EXPECT_NEAR(frames[2][i].b, frames[0][i].b, 2) << i;
   }
+}
+
+TEST_F(PainterTest, ATurnedPictureCopiedLooksAsItsTriangles) {
+  const Sprite block = Sprite::Load(kBlock);
+  Quad turned = kBlockAtOwnSize;
+  const float turn = 30.0f * 3.14159265f / 180.0f;
+  for (Vector2& corner : turned) {
+    corner = {corner.x * std::cos(turn) - corner.y * std::sin(turn),
+              corner.x * std::sin(turn) + corner.y * std::cos(turn)};
+  }
+  camera->SetBackgroundColor(Color::Hex(0x208040));
+  const Color tint{1, 0.8f, 0.6f, 0.7f};
+  Probe([&](Painter& p) { p.DrawSprite(turned, block, tint); });
+  // The first frame draws the triangles; by the third the picture is kept at its size and
+  // colour, and the software renderer's turned copy lays it down.
+  const auto boxPixels = [&] {
+    std::vector<Uint32> pixels(240 * 240);
+    SDL_Rect box{270 - 120, 480 - 120, 240, 240};
+    SDL_RenderReadPixels(window().renderer(), &box, SDL_PIXELFORMAT_RGBA32, pixels.data(), 240 * 4);
+    return pixels;
+  };
+  std::vector<std::vector<Uint32>> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(graphics().DrawFrame());
+    frames.push_back(boxPixels());
+  }
+  int background = 0;
+  int differing = 0;
+  for (size_t i = 0; i < frames[0].size(); ++i) {
+    background += frames[2][i] == frames[2][0] ? 1 : 0;
+    int worst = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+      worst = std::max(worst, std::abs(static_cast<int>((frames[0][i] >> shift) & 0xFF) -
+                                       static_cast<int>((frames[2][i] >> shift) & 0xFF)));
+    }
+    differing += worst > 16 ? 1 : 0;
+  }
+  // Both take the nearest texel, from points that may lie a pixel apart: only pixels along
+  // the edges and the seam between red and blue may differ.
+  const int covered = static_cast<int>(frames[0].size()) - background;
+  EXPECT_NEAR(covered, 200 * 100, 400);
+  EXPECT_LT(differing, covered / 20) << differing << " of " << covered;
 }
 
 TEST_F(PainterTest, NothingIsDrawnWithoutAWindow) {
