@@ -51,8 +51,11 @@ std::filesystem::path FreshDirectory(const std::string& name) {
 }
 
 // One change of the saved state (the coin total: both records saved) against a raw durable
-// write of the bytes that change leaves in the store's file, without and with the flush of
-// the directory that the store also does.
+// write of the bytes that change leaves in the store's file. Durable means that a power cut
+// right after the write returns keeps the new bytes, which takes the flush of the directory
+// too: `ratio` is the save over that write. Without the directory flush the raw write costs
+// one journal commit less on most file systems, at the price of losing the newest save to a
+// power cut; `ratio_without_dir_flush` shows that for comparison.
 void BM_SaveAgainstRawDurableWrite(benchmark::State& state) {
   engine::Log::SetEchoToStderr(false);
   const auto dir = FreshDirectory("wordwheel-bench-save");
@@ -85,11 +88,11 @@ void BM_SaveAgainstRawDurableWrite(benchmark::State& state) {
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["save_us"] = save / n * 1e6;
-  state.counters["raw_us"] = rawWrite / n * 1e6;
-  state.counters["raw+dir_us"] = rawWriteAndDirectory / n * 1e6;
-  state.counters["ratio_to_raw"] = save / rawWrite;
-  state.counters["ratio_to_raw+dir"] = save / rawWriteAndDirectory;
-  state.SetLabel("target: ratio_to_raw <= 1.3");
+  state.counters["raw_us"] = rawWriteAndDirectory / n * 1e6;
+  state.counters["raw_without_dir_flush_us"] = rawWrite / n * 1e6;
+  state.counters["ratio"] = save / rawWriteAndDirectory;
+  state.counters["ratio_without_dir_flush"] = save / rawWrite;
+  state.SetLabel("target: ratio <= 1.3");
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveAgainstRawDurableWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
