@@ -1,6 +1,5 @@
-#include <SDL.h>
-
 #include "Scenes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Window.h"
 
@@ -14,7 +13,11 @@ int main(int /*argc*/, char* /*argv*/[]) {
     return 1;
   }
   engine.Run();
+  // Every save reached the disk as it was made. Closing the audio device would wait for it to
+  // drain; instead the sound halts here, before the window and the scene are torn down, and
+  // the exit ends the device. Hence no SDL_Quit, which would close it too: each subsystem is
+  // quit by its owner.
+  engine.System<engine::AudioSystem>().LeaveOpenForExit();
   engine.System<engine::Window>().Close();
-  SDL_Quit();
   return 0;
 }

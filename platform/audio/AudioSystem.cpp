@@ -40,6 +40,14 @@ AudioSystem::~AudioSystem() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioSystem::LeaveOpenForExit() {
+  if (!open_) {
+    return;
+  }
+  HaltAndRelease();
+  open_ = false;
+}
+
 void AudioSystem::HaltAndRelease() {
   // Each halt holds the mixer's lock, so once it returns the audio thread touches none of the
   // samples freed below (freeing a chunk or the music would halt it too, but silence first).

@@ -18,7 +18,9 @@ class SoundManager;
 // The mixer device behind the sound manager: opens SDL_mixer on first use (falling back to
 // SDL's silent dummy driver when there is no audio device), caches clips by path, hands mixer
 // channels and the one music stream to sources and remembers which sound manager is the one
-// of the run. It closes the mixer when the engine ends, after every component is gone.
+// of the run. It closes the mixer when the engine ends, after every component is gone, so
+// that the next engine of the process opens it afresh; a process that is about to exit calls
+// LeaveOpenForExit first instead, and does not wait for the device to close.
 class AudioSystem : public EngineSystem {
  public:
   // Samples per second and channels of the mixer; clips are decoded to this format.
@@ -53,6 +55,13 @@ class AudioSystem : public EngineSystem {
   // Whether `owner` still holds `channel` or the stream (another source may have claimed it
   // since).
   [[nodiscard]] bool Owns(int channel, ObjectId owner) const;
+
+  // For a process that ends right after this engine, once its last save is on disk: halts
+  // every sound and the stream at once and frees every clip's samples, but leaves the device
+  // open for the process exit to end, since closing it waits for the device to drain (twice
+  // the mixer's buffer). From then on the mixer plays silence and this system acts as closed.
+  // The process must not close the device afterwards either: no SDL_Quit.
+  void LeaveOpenForExit();
 
   // The sound manager of this run, or nullptr before there is one or once it is destroyed.
   [[nodiscard]] SoundManager* manager() const { return manager_.Get(); }

@@ -9,14 +9,13 @@
 // an expectation that does not hold) and 2 for a bad command line. Saved data goes where the game
 // keeps it, or to $WORDWHEEL_DATA_DIR.
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "Scenes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/driver/HeadlessDriver.h"
 #include "platform/core/Log.h"
@@ -82,9 +81,11 @@ int Run(const Arguments& args) {
       std::cerr << "wordwheel-driver: " << driver.error() << "\n";
       status = 1;
     }
+    // Every save reached the disk as it was made: the exit ends the audio device, which would
+    // wait to drain if it were closed (so no SDL_Quit either).
+    engine.System<engine::AudioSystem>().LeaveOpenForExit();
   }
   engine::Log::RemoveSink(sink);
-  SDL_Quit();
   return status;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +18,7 @@
 using engine::AudioClip;
 using engine::AudioSource;
 using engine::AudioSystem;
+using engine::AudioTrack;
 using engine::LogLevel;
 using engine::Ref;
 using engine::SoundManager;
@@ -47,6 +50,18 @@ class ScopedEnvironment {
 };
 
 class AudioSystemTest : public EngineFixture {};
+
+// Closes, at the end of a test, the device that an engine left open for the process exit, so
+// that later tests of the same process open one of their own.
+struct ClosesTheDeviceLeftOpen {
+  ClosesTheDeviceLeftOpen() = default;
+  ~ClosesTheDeviceLeftOpen() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  ClosesTheDeviceLeftOpen(const ClosesTheDeviceLeftOpen&) = delete;
+  ClosesTheDeviceLeftOpen& operator=(const ClosesTheDeviceLeftOpen&) = delete;
+};
 
 TEST_F(AudioSystemTest, WithoutADeviceSoundGoesToTheDummyDriverAndStillPlays) {
   ScopedEnvironment noDevice("SDL_AUDIODRIVER", "no-such-audio-driver");
@@ -86,6 +101,45 @@ TEST_F(AudioSystemTest, EachEngineTriesTheConfiguredDriverBeforeTheDummyOne) {
   engine().System<AudioSystem>().EnsureOpen();
 
   EXPECT_EQ(log.Texts(LogLevel::Info).size(), 2u);
+}
+
+TEST_F(AudioSystemTest, LeavingTheDeviceForTheExitSilencesAndFreesEverythingAtOnce) {
+  const ClosesTheDeviceLeftOpen closer;
+  std::shared_ptr<AudioClip> music;
+  std::shared_ptr<AudioClip> effect;
+  {
+    engine::Engine quitting;
+    music = AudioClip::LoadStreamed(std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/background.ogg");
+    effect = AudioClip::Load(std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/level_complete.wav");
+    Ref<AudioSource> playingMusic =
+        SoundManager::Instance().Play(music, {.track = AudioTrack::Music, .loop = true});
+    Ref<AudioSource> playingEffect = SoundManager::Instance().Play(effect, {.loop = true});
+    playingMusic->Pause();
+    AudioSystem& audio = quitting.System<AudioSystem>();
+
+    audio.LeaveOpenForExit();
+
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(music->isLoaded());
+    EXPECT_FALSE(effect->isLoaded());
+    EXPECT_FALSE(playingMusic->isPaused());
+    EXPECT_FALSE(playingEffect->isPlaying());
+    EXPECT_FALSE(audio.isOpen());
+    // What the scene still asks of it while it is torn down plays nothing.
+    playingEffect->Play();
+    EXPECT_FALSE(SoundManager::Instance().Play(effect));
+  }
+  // The device outlives the engine, for the exit to end.
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+  // A later engine of the process still plays.
+  EXPECT_TRUE(SoundManager::Instance()
+                  .Play(AudioClip::LoadStreamed(std::string(WORDWHEEL_ASSETS_DIR) +
+                                                "/Sounds/background.ogg"))
+                  ->isPlaying());
+  EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+  EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }
 
 }  // namespace
