@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <system_error>
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -22,7 +26,11 @@ struct SpritePicture {
   std::string path;
   float pixelsPerUnit = 100.0f;
   Vector2 pivot;
-  // Read from the file the first time the picture is measured or drawn.
+  // The size a PNG file's header gives, 0 when it gave none: a picture is measured from it
+  // without being decoded.
+  int headerWidth = 0;
+  int headerHeight = 0;
+  // Read from the file the first time the picture is drawn, or measured without a header.
   bool decoded = false;
   SDL_Surface* surface = nullptr;
   bool opaque = false;
@@ -126,6 +134,34 @@ SDL_Texture* MakeTinted(SDL_Renderer* renderer, SDL_Surface& picture, int width,
   return texture;
 }
 
+// The width and height in a PNG file's header, or zeros when it has no such header.
+std::pair<int, int> PngHeaderSize(const std::string& path) {
+  // The signature, then the header chunk: its length, its type, width and height.
+  constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  unsigned char header[24] = {};
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  const bool read = file != nullptr && SDL_RWread(file, header, sizeof header, 1) == 1;
+  if (file != nullptr) {
+    SDL_RWclose(file);
+  }
+  if (!read || !std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+      std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR") {
+    return {0, 0};
+  }
+  const auto bigEndian = [&](int at) {
+    return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+           (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+  };
+  const std::uint32_t width = bigEndian(16);
+  const std::uint32_t height = bigEndian(20);
+  // PNG limits both to 2^31 - 1; a header past that is no header.
+  constexpr std::uint32_t kLimit = 0x7FFFFFFF;
+  if (width == 0 || height == 0 || width > kLimit || height > kLimit) {
+    return {0, 0};
+  }
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 std::string CacheKey(const std::string& path, float pixelsPerUnit, Vector2 pivot) {
   return path + "|" + std::to_string(pixelsPerUnit) + "|" + std::to_string(pivot.x) + "|" +
          std::to_string(pivot.y);
@@ -148,6 +184,7 @@ Sprite Sprite::Load(const std::string& path, float pixelsPerUnit, Vector2 pivot)
   picture->path = path;
   picture->pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
   picture->pivot = pivot;
+  std::tie(picture->headerWidth, picture->headerHeight) = PngHeaderSize(path);
   cache[key] = picture;
   return Sprite(std::move(picture));
 }
@@ -170,9 +207,14 @@ const SDL_Surface* Sprite::Pixels() const {
     Log::Error("Cannot load the sprite " + picture.path + ": " + IMG_GetError());
     return nullptr;
   }
-  // One pixel format for every picture keeps the texture upload simple.
-  picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // One pixel format for every picture keeps the texture upload simple. Most files decode
+  // to it already, and a copy of a full-screen picture costs milliseconds at start.
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    picture.surface = loaded;
+  } else {
+    picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (picture.surface == nullptr) {
     Log::Error("Cannot convert the sprite " + picture.path + ": " + SDL_GetError());
     return nullptr;
@@ -186,10 +228,16 @@ bool Sprite::isDecoded() const {
 }
 
 int Sprite::width() const {
+  if (data_ && !data_->decoded && data_->headerWidth > 0) {
+    return data_->headerWidth;
+  }
   const SDL_Surface* pixels = Pixels();
   return pixels != nullptr ? pixels->w : 0;
 }
 int Sprite::height() const {
+  if (data_ && !data_->decoded && data_->headerHeight > 0) {
+    return data_->headerHeight;
+  }
   const SDL_Surface* pixels = Pixels();
   return pixels != nullptr ? pixels->h : 0;
 }

@@ -20,10 +20,11 @@ struct SpritePicture;
 // equal. Sprites load through SDL2_image and are cached by file, so loading the same file
 // twice gives the same sprite.
 //
-// The file is read the first time the picture is measured or drawn, so that a scene can name
-// every picture it may show and pay only for those it does; a file that is missing already
-// fails to load. The pixels then stay in memory; the texture for a renderer is made the
-// first time a painter asks for it, so sprites can be loaded (and measured) with no window.
+// The file is read the first time the picture is drawn, so that a scene can name every
+// picture it may show and pay only for those it does; a PNG file is measured from its header,
+// any other file is read when first measured. A file that is missing already fails to load. The
+// pixels then stay in memory; the texture for a renderer is made the first time a painter asks for
+// it, so sprites can be loaded (and measured) with no window.
 class Sprite {
  public:
   // No picture: false in a test, draws nothing in a sprite renderer.

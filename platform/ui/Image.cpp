@@ -44,7 +44,7 @@ void Image::Draw(Painter& painter, float groupAlpha) {
 }
 
 bool Image::CoversTarget(const Painter& painter, float groupAlpha) const {
-  if (type != Type::Simple || (sprite && !sprite.opaque()) || DrawColor(groupAlpha).a < 1.0f) {
+  if (type != Type::Simple || DrawColor(groupAlpha).a < 1.0f) {
     return false;
   }
   const Rect area = PictureRect();
@@ -57,9 +57,10 @@ bool Image::CoversTarget(const Painter& painter, float groupAlpha) const {
   // Upright: the lower edge runs along a pixel row (pixel rows count downwards).
   const bool upright =
       std::abs(lowRight.y - low.y) < kOnGrid && std::abs(lowRight.x - high.x) < kOnGrid;
+  // Whether the picture is opaque is asked last: it reads the picture's file.
   return upright && low.x <= 0.0f && high.y <= 0.0f &&
          high.x >= static_cast<float>(painter.pixelWidth()) &&
-         low.y >= static_cast<float>(painter.pixelHeight());
+         low.y >= static_cast<float>(painter.pixelHeight()) && (!sprite || sprite.opaque());
 }
 
 bool Image::AddGraphicState(DrawState& state, float groupAlpha) const {

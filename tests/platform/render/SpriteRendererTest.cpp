@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -48,12 +50,28 @@ TEST_F(SpriteRendererTest, AMissingFileGivesNoPictureAndAnError) {
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
 }
 
-TEST_F(SpriteRendererTest, APictureIsReadFromItsFileWhenFirstMeasuredOrDrawn) {
+TEST_F(SpriteRendererTest, APngIsMeasuredFromItsHeaderAndReadWhenFirstDrawn) {
   Sprite::ClearCache();
   const Sprite block = Sprite::Load(kBlock);
   EXPECT_FALSE(block.isDecoded());
   EXPECT_EQ(block.width(), 200);
+  EXPECT_EQ(block.height(), 100);
+  EXPECT_FALSE(block.isDecoded());
+  static_cast<void>(block.opaque());  // which only its pixels tell
   EXPECT_TRUE(block.isDecoded());
+  EXPECT_EQ(block.width(), 200);
+}
+
+TEST_F(SpriteRendererTest, APictureWithoutAPngHeaderIsReadWhenFirstMeasured) {
+  std::filesystem::create_directories(dataDir());
+  const std::string path = (dataDir() / "block.bmp").string();
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_SaveBMP(pixels, path.c_str()), 0);
+  SDL_FreeSurface(pixels);
+  const Sprite picture = Sprite::Load(path);
+  EXPECT_FALSE(picture.isDecoded());
+  EXPECT_EQ(picture.width(), 30);
+  EXPECT_TRUE(picture.isDecoded());
 }
 
 TEST_F(SpriteRendererTest, AFileThatCannotBeDecodedSaysSoWhenFirstUsedAndDrawsNothing) {
