@@ -33,6 +33,7 @@
 // board's world objects between the board's canvas and the game's UI. Within a canvas later
 // siblings are drawn over earlier ones, so what lies underneath is built first.
 void BuildMainScene() {
+  LoadingScreenBuilder::ReadAhead();
   engine::Camera& camera = CameraBuilder::Build().camera;
   const SavedState saved = StartUpBuilder::Build().saved;
   const ServicesBuilder::Parts services = ServicesBuilder::Build(saved);

@@ -55,11 +55,17 @@ Image& BuildProgressBar(Transform& screen) {
   return bar;
 }
 
+constexpr const char* kBackdrop = "background";
+
 }  // namespace
+
+void LoadingScreenBuilder::ReadAhead() {
+  SceneKit::LoadSprite(kBackdrop).ReadAhead();
+}
 
 LoadingScreenBuilder::Parts LoadingScreenBuilder::Build(Transform& canvas) {
   Image& screen = UiKit::MakeImage(canvas, "LoadingPopup", UiPlace::Fill(),
-                                   {.sprite = SceneKit::LoadSprite("background")});
+                                   {.sprite = SceneKit::LoadSprite(kBackdrop)});
   auto& loading = screen.gameObject().AddComponent<LoadingPopup>();
   loading.duration = 1.5f;
 

@@ -15,4 +15,7 @@ class LoadingScreenBuilder {
   };
 
   static Parts Build(engine::Transform& canvas);
+  // Starts reading the screen's backdrop, the first frame's largest picture, so that it is
+  // decoded while the rest of the scene is built.
+  static void ReadAhead();
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,13 @@
 
 namespace engine {
 
+// A picture's file decoded, or why it could not be.
+struct DecodedPicture {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+  std::string error;
+};
+
 // The pixels and texture behind every copy of one Sprite.
 struct SpritePicture {
   std::string path;
@@ -32,6 +40,22 @@ struct SpritePicture {
   int headerHeight = 0;
   // Read from the file the first time the picture is drawn, or measured without a header.
   bool decoded = false;
+  // The file being read on another thread, when it was asked for ahead of its first use.
+  // An SDL thread, so that SDL frees what it keeps for the thread (its error text) at the end.
+  struct Reading {
+    std::string path;
+    DecodedPicture result;
+    SDL_Thread* thread = nullptr;
+  };
+  std::unique_ptr<Reading> reading;
+
+  // What the reading thread decoded, once it has ended.
+  DecodedPicture Read() {
+    SDL_WaitThread(reading->thread, nullptr);
+    DecodedPicture result = std::move(reading->result);
+    reading.reset();
+    return result;
+  }
   SDL_Surface* surface = nullptr;
   bool opaque = false;
   // The texture belongs to one renderer; the generation tells whether that renderer lives.
@@ -61,6 +85,9 @@ struct SpritePicture {
   SpritePicture(const SpritePicture&) = delete;
   SpritePicture& operator=(const SpritePicture&) = delete;
   ~SpritePicture() {
+    if (reading) {
+      SDL_FreeSurface(Read().surface);
+    }
     ForgetScaled();
     if (texture != nullptr && generation == Window::rendererGeneration()) {
       SDL_DestroyTexture(texture);
@@ -162,6 +189,25 @@ std::pair<int, int> PngHeaderSize(const std::string& path) {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+// The file's pixels in the one format of every picture, or an error; safe on any thread.
+DecodedPicture Decode(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) {
+    return {.error = "Cannot load the sprite " + path + ": " + IMG_GetError()};
+  }
+  // One pixel format for every picture keeps the texture upload simple. Most files decode
+  // to it already, and a copy of a full-screen picture costs milliseconds at start.
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    return {.surface = loaded, .opaque = AllOpaque(*loaded), .error = {}};
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (converted == nullptr) {
+    return {.error = "Cannot convert the sprite " + path + ": " + SDL_GetError()};
+  }
+  return {.surface = converted, .opaque = AllOpaque(*converted), .error = {}};
+}
+
 std::string CacheKey(const std::string& path, float pixelsPerUnit, Vector2 pivot) {
   return path + "|" + std::to_string(pixelsPerUnit) + "|" + std::to_string(pivot.x) + "|" +
          std::to_string(pivot.y);
@@ -202,25 +248,33 @@ const SDL_Surface* Sprite::Pixels() const {
     return picture.surface;
   }
   picture.decoded = true;
-  SDL_Surface* loaded = IMG_Load(picture.path.c_str());
-  if (loaded == nullptr) {
-    Log::Error("Cannot load the sprite " + picture.path + ": " + IMG_GetError());
-    return nullptr;
+  DecodedPicture result = picture.reading ? picture.Read() : Decode(picture.path);
+  if (!result.error.empty()) {
+    Log::Error(result.error);
   }
-  // One pixel format for every picture keeps the texture upload simple. Most files decode
-  // to it already, and a copy of a full-screen picture costs milliseconds at start.
-  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
-    picture.surface = loaded;
-  } else {
-    picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-  }
-  if (picture.surface == nullptr) {
-    Log::Error("Cannot convert the sprite " + picture.path + ": " + SDL_GetError());
-    return nullptr;
-  }
-  picture.opaque = AllOpaque(*picture.surface);
+  picture.surface = result.surface;
+  picture.opaque = result.opaque;
   return picture.surface;
+}
+
+void Sprite::ReadAhead() const {
+  if (!data_ || data_->decoded || data_->reading) {
+    return;
+  }
+  // The decoders start their libraries on first use; that must not happen on two threads.
+  IMG_Init(IMG_INIT_PNG);
+  auto reading = std::make_unique<SpritePicture::Reading>();
+  reading->path = data_->path;
+  reading->thread = SDL_CreateThread(
+      [](void* data) {
+        auto& job = *static_cast<SpritePicture::Reading*>(data);
+        job.result = Decode(job.path);
+        return 0;
+      },
+      "picture", reading.get());
+  if (reading->thread != nullptr) {
+    data_->reading = std::move(reading);
+  }
 }
 
 bool Sprite::isDecoded() const {

@@ -56,6 +56,9 @@ class Sprite {
   [[nodiscard]] bool opaque() const;
   // The file it came from.
   [[nodiscard]] const std::string& path() const;
+  // Starts reading the file on another thread, for a picture that will be drawn soon (the
+  // first screen's, while the rest of the scene is built); its first use waits for it.
+  void ReadAhead() const;
 
   // The texture of this picture for `renderer`, made on first use; nullptr without one.
   [[nodiscard]] SDL_Texture* Texture(SDL_Renderer* renderer) const;

@@ -86,6 +86,39 @@ TEST_F(SpriteRendererTest, AFileThatCannotBeDecodedSaysSoWhenFirstUsedAndDrawsNo
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
 }
 
+TEST_F(SpriteRendererTest, APictureReadAheadIsReadyAtItsFirstUse) {
+  Sprite::ClearCache();
+  const Sprite block = Sprite::Load(kBlock);
+  block.ReadAhead();
+  block.ReadAhead();  // once is enough
+  EXPECT_EQ(block.width(), 200);
+  EXPECT_FALSE(block.isDecoded());
+  const Sprite fresh = Sprite::Load(kBlock, 50.0f);  // the same file, read when used
+  EXPECT_EQ(block.opaque(), fresh.opaque());
+  EXPECT_TRUE(block.isDecoded());
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SpriteRendererTest, AFileReadAheadThatCannotBeDecodedSaysSoAtItsFirstUse) {
+  std::filesystem::create_directories(dataDir());
+  const std::string path = (dataDir() / "broken-ahead.png").string();
+  std::ofstream(path) << "not a picture";
+  const Sprite broken = Sprite::Load(path);
+  broken.ReadAhead();
+  EXPECT_EQ(broken.size(), (Vector2{0.0f, 0.0f}));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+}
+
+// A picture read ahead and dropped before it is used leaves nothing behind (the sanitizer
+// build would report its pixels).
+TEST_F(SpriteRendererTest, APictureReadAheadAndNeverUsedIsFreed) {
+  Sprite::ClearCache();
+  Sprite::Load(kBlock, 25.0f).ReadAhead();
+  Sprite::ClearCache();
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 struct BoundsCase {
   std::string name;
   Vector3 parentScale;
