@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -53,8 +54,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadStreamed(const std::string& path) {
   return Engine::Current().System<AudioSystem>().LoadClip(path, AudioSystem::Loading::Streamed);
 }
 
-AudioClip::AudioClip(std::string path, Mix_Chunk* chunk, float length)
-    : path_(std::move(path)), chunk_(chunk), length_(length) {}
+AudioClip::AudioClip(std::string path) : path_(std::move(path)), waiting_(true) {}
 
 AudioClip::AudioClip(std::string path, Mix_Music* music, float length)
     : path_(std::move(path)), music_(music), length_(length) {}
@@ -63,7 +63,32 @@ AudioClip::~AudioClip() {
   Release();
 }
 
+bool AudioClip::Prepare() const {
+  if (waiting_) {
+    waiting_ = false;
+    chunk_ = Mix_LoadWAV(path_.c_str());
+    if (chunk_ == nullptr) {
+      Log::Error("Cannot load the sound clip '" + path_ + "': " + Mix_GetError());
+      return false;
+    }
+    constexpr Uint32 kBytesPerFrame = kChannels * sizeof(std::int16_t);
+    length_ = static_cast<float>(chunk_->alen / kBytesPerFrame) /
+              static_cast<float>(AudioSystem::kFrequency);
+  }
+  return isLoaded();
+}
+
+float AudioClip::length() const {
+  Prepare();
+  return length_;
+}
+
+bool AudioClip::isLoaded() const {
+  return waiting_ || chunk_ != nullptr || music_ != nullptr;
+}
+
 Mix_Chunk* AudioClip::ChunkFor(float pitch) {
+  Prepare();
   if (chunk_ == nullptr || pitch == 1.0f) {
     return chunk_;
   }
@@ -76,6 +101,7 @@ Mix_Chunk* AudioClip::ChunkFor(float pitch) {
 }
 
 void AudioClip::Release() {
+  waiting_ = false;
   for (auto& [pitch, chunk] : pitched_) {
     Mix_FreeChunk(chunk);
   }

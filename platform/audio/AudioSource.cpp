@@ -138,7 +138,7 @@ void AudioSource::Prepare(SoundManager& manager, std::shared_ptr<AudioClip> clip
 }
 
 void AudioSource::Start() {
-  if (!clip_ || !clip_->isLoaded()) {
+  if (!clip_ || !clip_->Prepare()) {
     return;
   }
   if (!gameObject().activeInHierarchy()) {

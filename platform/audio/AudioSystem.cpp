@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/audio/SoundManager.h"
@@ -116,14 +119,12 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path, Loadin
 }
 
 std::shared_ptr<AudioClip> AudioSystem::Decode(const std::string& path) {
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (chunk == nullptr) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Mix_SetError("no such file");
     return nullptr;
   }
-  constexpr Uint32 kBytesPerFrame = kChannels * 2;
-  const Uint32 frames = chunk->alen / kBytesPerFrame;
-  const float length = static_cast<float>(frames) / static_cast<float>(kFrequency);
-  return std::shared_ptr<AudioClip>(new AudioClip(path, chunk, length));
+  return std::shared_ptr<AudioClip>(new AudioClip(path));
 }
 
 std::shared_ptr<AudioClip> AudioSystem::OpenStream(const std::string& path) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
@@ -87,6 +90,31 @@ TEST_F(AudioClipTest, APathLoadedBothWaysGivesTwoClips) {
 }
 
 using Loader = std::shared_ptr<AudioClip> (*)(const std::string&);
+
+TEST_F(AudioClipTest, AnEffectThatCannotBeDecodedSaysSoWhenFirstPlayedAndPlaysNothing) {
+  std::filesystem::create_directories(dataDir());
+  const std::string path = (dataDir() / "broken.wav").string();
+  std::ofstream(path) << "not a sound";
+  std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(log.Lines().empty());  // read only when it is first used
+
+  Ref<AudioSource> source = SoundManager::Instance().Play(clip, {});
+  EXPECT_FALSE(source && source->isPlaying());
+  EXPECT_FALSE(clip->isLoaded());
+  EXPECT_EQ(clip->length(), 0.0f);
+  ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.Texts(LogLevel::Error)[0].find("broken.wav"), std::string::npos);
+}
+
+TEST_F(AudioClipTest, AnEffectIsMeasuredAndPlaysOnceDecoded) {
+  std::shared_ptr<AudioClip> clip = AudioClip::Load(Sound("level_complete.wav"));
+  EXPECT_TRUE(clip->isLoaded());
+  Ref<AudioSource> source = SoundManager::Instance().Play(clip, {});
+  ASSERT_TRUE(source);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_GT(clip->length(), 1.0f);
+}
 
 class AudioClipLoaderTest : public EngineFixture, public ::testing::WithParamInterface<Loader> {};
 
