@@ -66,7 +66,12 @@ AudioClip::~AudioClip() {
 bool AudioClip::Prepare() const {
   if (waiting_) {
     waiting_ = false;
-    chunk_ = Mix_LoadWAV(path_.c_str());
+    // The file is closed here: SDL_mixer leaves it open when it cannot tell its format.
+    SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
+    chunk_ = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file != nullptr) {
+      SDL_RWclose(file);
+    }
     if (chunk_ == nullptr) {
       Log::Error("Cannot load the sound clip '" + path_ + "': " + Mix_GetError());
       return false;
