@@ -58,7 +58,9 @@ void PopupUI::OffPopup(const std::any& /*data*/) {
 void PopupUI::OnHide() {
   openTween.Kill();
   EventDispatcher::PostEvent(EventID::BlockInput, false);
-  if (!UIController::Instance()->homePanel->activeSelf()) {
+  // When the game ends the home panel may go before the popup: there is no music to move then.
+  const UIController* ui = UIController::Instance();
+  if (ui != nullptr && ui->homePanel && !ui->homePanel->activeSelf()) {
     engine::Log::Info("turn on music from popup");
     EventDispatcher::PostEvent(EventID::OnChangeMusicVolumeInGame);
   }

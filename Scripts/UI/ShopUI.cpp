@@ -9,7 +9,9 @@ void ShopUI::OnShow() {
 }
 
 void ShopUI::OnHide() {
-  if (!UIController::Instance()->homePanel->activeSelf()) {
+  // When the game ends the home panel may go before the shop: there is no music to move then.
+  const UIController* ui = UIController::Instance();
+  if (ui != nullptr && ui->homePanel && !ui->homePanel->activeSelf()) {
     EventDispatcher::PostEvent(EventID::OnChangeMusicVolumeInGame);
   }
 }

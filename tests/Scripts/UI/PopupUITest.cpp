@@ -164,6 +164,17 @@ TEST_F(PopupUITest, HiddenWhileOpeningItNeverAsksForTheHomeVolume) {
   EXPECT_THAT(log.Texts(), ElementsAre(kShowLine, kBlock, kUnblock, kMusicBack, kInGame));
 }
 
+// As when the game ends: the scene's objects go one by one, the home panel first.
+TEST_F(PopupUITest, HiddenAfterTheHomePanelIsGoneItMovesNoMusicAndFailsNothing) {
+  LoadPopup(false);
+  popup->SetActive(true);
+  Ticks(kAnimationTicks);
+  log.Clear();
+  GameObject::DestroyImmediate(*scene().FindObject("HomePanel", true));
+  popup->SetActive(false);
+  EXPECT_THAT(log.Texts(), ElementsAre(kUnblock));
+}
+
 TEST_F(PopupUITest, WithoutACloseButtonItSaysSoWhenItStarts) {
   LoadPopup(false, false);
   popup->SetActive(true);

@@ -19,7 +19,7 @@ class ShopUITest : public EventBusFixture {
  protected:
   void LoadShop(bool homeShown) {
     LoadTestScene([this, homeShown] {
-      ScreensBuilder::MakeUIController(homeShown);
+      homePanel = &ScreensBuilder::MakeUIController(homeShown).homePanel;
       engine::GameObject& shop = engine::GameObject::Create("ShopPanel");
       shop.AddComponent<ShopUI>();
       shop.SetActive(false);
@@ -30,6 +30,7 @@ class ShopUITest : public EventBusFixture {
   }
 
   engine::GameObject* panel = nullptr;
+  engine::GameObject* homePanel = nullptr;
 };
 
 TEST_F(ShopUITest, DuringPlayItHoldsTheHomeVolumeWhileShown) {
@@ -43,6 +44,15 @@ TEST_F(ShopUITest, DuringPlayItHoldsTheHomeVolumeWhileShown) {
 TEST_F(ShopUITest, OverTheHomePanelTheMusicStaysAtTheHomeVolume) {
   LoadShop(true);
   panel->SetActive(true);
+  panel->SetActive(false);
+  EXPECT_THAT(log.Texts(), ElementsAre(kHome));
+}
+
+// As when the game ends: the scene's objects go one by one, the home panel first.
+TEST_F(ShopUITest, HiddenAfterTheHomePanelIsGoneItMovesNoMusicAndFailsNothing) {
+  LoadShop(false);
+  panel->SetActive(true);
+  engine::Object::DestroyImmediate(*homePanel);
   panel->SetActive(false);
   EXPECT_THAT(log.Texts(), ElementsAre(kHome));
 }
