@@ -91,9 +91,17 @@ class GameObject final : public Object {
   // Appends the components of type T (a class or an interface) on this object, in order.
   template <class T>
   void AppendComponents(std::vector<T*>& found) const {
+    ForEachComponent<T>([&](T& match) { found.push_back(&match); });
+  }
+
+  // Calls `visit` with each component of type T (a class or an interface) on this object, in
+  // order, gathering nothing: for the walks over every object in every frame. `visit` must
+  // not add or remove components of this object.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
     for (const auto& component : components_) {
       if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) {
-        found.push_back(match);
+        visit(*match);
       }
     }
   }

@@ -14,10 +14,10 @@ void Gather(const GameObject& object, std::vector<Drawable*>& found) {
     return;
   }
   bool drawsBelow = false;
-  for (Drawable* drawable : object.GetComponents<Drawable>()) {
-    found.push_back(drawable);
-    drawsBelow = drawsBelow || drawable->drawsSubtree();
-  }
+  object.ForEachComponent<Drawable>([&](Drawable& drawable) {
+    found.push_back(&drawable);
+    drawsBelow = drawsBelow || drawable.drawsSubtree();
+  });
   if (drawsBelow) {
     return;
   }

@@ -72,6 +72,10 @@ float ParticleEffect::Opacity(const Particle& particle) const {
 void ParticleEffect::Draw(Painter& painter, float groupAlpha) {
   const Color tint = DrawColor(groupAlpha);
   const Transform& t = transform();
+  // Every piece in one batch of triangles, which the renderers take far faster than a call
+  // for each; they are laid down in the same order, so overlaps blend alike.
+  std::vector<PaintVertex>& triangles = batch_;
+  triangles.clear();
   for (const Particle& p : particles_) {
     const Color color{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b,
                       p.color.a * tint.a * Opacity(p)};
@@ -81,10 +85,14 @@ void ParticleEffect::Draw(Painter& painter, float groupAlpha) {
     const Vector2 half{p.size * 0.5f, p.size * aspect * 0.5f};
     const auto corner = [&](float x, float y) {
       const Vector2 local = p.position + Turned({half.x * x, half.y * y}, p.rotation);
-      return t.TransformPoint(Vector3(local)).xy();
+      return PaintVertex{t.TransformPoint(Vector3(local)).xy(), color, {}};
     };
-    painter.DrawQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, color);
+    const PaintVertex lowerLeft = corner(-1, -1);
+    const PaintVertex upperRight = corner(1, 1);
+    triangles.insert(triangles.end(),
+                     {lowerLeft, corner(1, -1), upperRight, lowerLeft, upperRight, corner(-1, 1)});
   }
+  painter.DrawTriangles(triangles);
 }
 
 void ParticleEffect::OnUpdate() {

@@ -3,6 +3,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/render/Painter.h"
+
 #include "platform/core/Color.h"
 #include "platform/ui/Graphic.h"
 #include "platform/core/Vector2.h"
@@ -90,6 +92,8 @@ class ParticleEffect : public Graphic {
 
   std::vector<Particle> particles_;
   std::minstd_rand random_;
+  // The triangles of the last frame's pieces, kept to draw the next one without allocating.
+  std::vector<PaintVertex> batch_;
 };
 
 }  // namespace engine

@@ -108,23 +108,32 @@ bool Canvas::AddDrawState(DrawState& state) {
   return AddTreeState(state, gameObject(), 1.0f);
 }
 
+namespace {
+
+// The product of the alphas of the object's own canvas groups.
+float GroupAlpha(const GameObject& object) {
+  float alpha = 1.0f;
+  object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) { alpha *= group.alpha; });
+  return alpha;
+}
+
+}  // namespace
+
 bool Canvas::AddTreeState(DrawState& state, const GameObject& object, float alpha) const {
   if (!object.activeSelf()) {
     return true;
   }
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    alpha *= group->alpha;
-  }
-  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->enabled() && !graphic->AddGraphicState(state, alpha)) {
-      return false;
-    }
-  }
-  for (Drawable* drawable : object.GetComponents<Drawable>()) {
-    if (dynamic_cast<Graphic*>(drawable) == nullptr && drawable != this &&
-        !drawable->AddDrawState(state)) {
-      return false;
-    }
+  alpha *= GroupAlpha(object);
+  bool known = true;
+  object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
+    known = known && (!graphic.enabled() || graphic.AddGraphicState(state, alpha));
+  });
+  object.ForEachComponent<Drawable>([&](Drawable& drawable) {
+    known = known && (dynamic_cast<Graphic*>(&drawable) != nullptr || &drawable == this ||
+                      drawable.AddDrawState(state));
+  });
+  if (!known) {
+    return false;
   }
   state.Add(object.children().size());
   for (const auto& child : object.children()) {
@@ -187,14 +196,12 @@ void Canvas::FindCover(const Painter& painter, const GameObject& object, float a
   if (!object.activeSelf()) {
     return;
   }
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    alpha *= group->alpha;
-  }
-  for (const Image* image : object.GetComponents<Image>()) {
-    if (image->enabled() && image->CoversTarget(painter, alpha)) {
-      cover = image;
+  alpha *= GroupAlpha(object);
+  object.ForEachComponent<Image>([&](const Image& image) {
+    if (image.enabled() && image.CoversTarget(painter, alpha)) {
+      cover = &image;
     }
-  }
+  });
   for (const auto& child : object.children()) {
     FindCover(painter, *child, alpha, cover);
   }
@@ -205,28 +212,26 @@ void Canvas::DrawTree(Painter& painter, const GameObject& object, float alpha,
   if (!object.activeSelf()) {
     return;
   }
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    alpha *= group->alpha;
-  }
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic == skipUntil) {
+  alpha *= GroupAlpha(object);
+  object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+    if (&graphic == skipUntil) {
       skipUntil = nullptr;
     }
-    if (!graphic->enabled() || skipUntil != nullptr) {
-      continue;
+    if (!graphic.enabled() || skipUntil != nullptr) {
+      return;
     }
     try {
-      graphic->Draw(painter, alpha);
+      graphic.Draw(painter, alpha);
     } catch (...) {
-      Lifecycle::ReportFailure(graphic, "drawing step");
+      Lifecycle::ReportFailure(&graphic, "drawing step");
     }
-  }
+  });
   // A world renderer placed in the UI draws at its place in the hierarchy, unfaded.
-  for (Drawable* drawable : object.GetComponents<Drawable>()) {
-    if (dynamic_cast<Graphic*>(drawable) == nullptr && drawable != this && skipUntil == nullptr) {
-      drawable->Draw(painter);
+  object.ForEachComponent<Drawable>([&](Drawable& drawable) {
+    if (dynamic_cast<Graphic*>(&drawable) == nullptr && &drawable != this && skipUntil == nullptr) {
+      drawable.Draw(painter);
     }
-  }
+  });
   for (const auto& child : object.children()) {
     DrawTree(painter, *child, alpha, skipUntil);
   }
@@ -236,16 +241,17 @@ void Canvas::RaycastTree(const GameObject& object, Vector3 world, Graphic*& top)
   if (!object.activeSelf()) {
     return;
   }
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->blocksRaycasts) {
-      return;
-    }
+  bool blocks = true;
+  object.ForEachComponent<CanvasGroup>(
+      [&](const CanvasGroup& group) { blocks = blocks && group.blocksRaycasts; });
+  if (!blocks) {
+    return;
   }
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->enabled() && graphic->raycastTarget && graphic->ContainsWorldPoint(world)) {
-      top = graphic;
+  object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+    if (graphic.enabled() && graphic.raycastTarget && graphic.ContainsWorldPoint(world)) {
+      top = &graphic;
     }
-  }
+  });
   for (const auto& child : object.children()) {
     RaycastTree(*child, world, top);
   }

@@ -8,10 +8,11 @@ namespace {
 template <class F>
 bool AllGroupsAbove(const GameObject& object, F&& test) {
   for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-    for (const CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
-      if (!test(*group)) {
-        return false;
-      }
+    bool passes = true;
+    at->ForEachComponent<CanvasGroup>(
+        [&](const CanvasGroup& group) { passes = passes && test(group); });
+    if (!passes) {
+      return false;
     }
   }
   return true;
