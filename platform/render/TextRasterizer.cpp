@@ -15,6 +15,16 @@ namespace {
 
 // A texture not drawn for this many frames is let go.
 constexpr std::uint64_t kFramesKept = 120;
+
+// Hinting snaps a glyph's stems to whole pixels, which keeps small text crisp; from this size
+// on it shows no more, yet it makes measuring and drawing text several times slower.
+constexpr int kLargestHintedPixelSize = 24;
+
+void LeaveLargeTextUnhinted(TTF_Font* font, int pixelSize) {
+  if (pixelSize > kLargestHintedPixelSize) {
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  }
+}
 constexpr int kLargestPixelSize = 1024;
 
 const char* FontPath(bool bold) {
@@ -149,6 +159,7 @@ TTF_Font* TextRasterizer::Font(int pixelSize, bool bold, const std::string& font
   if (bold) {
     TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
+  LeaveLargeTextUnhinted(font, pixelSize);
   fonts_[key] = font;
   return font;
 }
@@ -168,6 +179,7 @@ TTF_Font* TextRasterizer::OpenDefault(int pixelSize, bool bold) {
     TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
 #endif
+  LeaveLargeTextUnhinted(font, pixelSize);
   fonts_[key] = font;
   return font;
 }
