@@ -57,6 +57,10 @@ BENCHMARK_CAPTURE(BM_DrawScreen, Settings, std::string("seconds 2.1\nclick Setti
 // The first level: C at the top of the wheel, T to the right, A to the left.
 const std::string kFirstBoard = "seconds 2.1\nclick PlayButton\nseconds 1.5\n";
 BENCHMARK_CAPTURE(BM_DrawScreen, Board, kFirstBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, Shop, std::string("seconds 2.1\nclick ShopButton\nseconds 1"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, Pause, kFirstBoard + "click PauseButton\nseconds 1")
+    ->Unit(benchmark::kMillisecond);
 // Both words spelled; the win screen with its confetti, rays and the coins' count.
 BENCHMARK_CAPTURE(BM_DrawScreen, WinScreen,
                   kFirstBoard +

@@ -887,6 +887,10 @@ def sprite_well_done():
 SIZED_RADIUS = 48
 SIZED_HEADER_H = 200
 SIZED_BLUR = 36
+# How far the dialog lies above its shadow (the scene's kShadowDrop), and how
+# far inside the dialog's edge its body is surely opaque.
+SIZED_SHADOW_DROP = 16
+SIZED_COVER = 4
 
 
 def sprite_pill(width, height):
@@ -916,15 +920,21 @@ def sprite_sized_header(width):
 
 def sprite_sized_shadow(width, height):
     """A soft blur of a dialog's outline, to lie under it tinted dark; it
-    reaches SIZED_BLUR + 4 pixels past the dialog on every side."""
+    reaches SIZED_BLUR + 4 pixels past the dialog on every side. It is hollow
+    where the dialog, SIZED_SHADOW_DROP pixels above it, surely covers it:
+    see-through pixels cost the software renderer next to nothing, and a
+    shadow under a full-height dialog is a large picture."""
 
     def draw():
         pad = SIZED_BLUR + 4
         canvas = Canvas(width + 2 * pad, height + 2 * pad)
 
         def colour_at(x, y):
-            d = rounded_box(x, y, canvas.width / 2, canvas.height / 2, width / 2 - 1, height / 2 - 1,
-                            SIZED_RADIUS)
+            cx, cy = canvas.width / 2, canvas.height / 2
+            hw, hh = width / 2 - 1, height / 2 - 1
+            if rounded_box(x, y, cx, cy - SIZED_SHADOW_DROP, hw, hh, SIZED_RADIUS) < -SIZED_COVER:
+                return (1.0, 1.0, 1.0, 0.0)
+            d = rounded_box(x, y, cx, cy, hw, hh, SIZED_RADIUS)
             t = max(0.0, min(1.0, 0.5 - d / (2 * SIZED_BLUR)))
             return (1.0, 1.0, 1.0, t * t * (3 - 2 * t))
 
