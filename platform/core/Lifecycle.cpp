@@ -43,7 +43,14 @@ void Lifecycle::ReportFailure(const Ref<Component>& component, std::string_view 
 
 void Lifecycle::Activate(const std::vector<Ref<Component>>& components) {
   for (const Ref<Component>& ref : components) {
-    if (!Live(ref) || ref->created_) {
+    if (!Live(ref)) {
+      continue;
+    }
+    // Created now, or active again before it ever started: its start comes next frame.
+    if (!ref->started_) {
+      ref->scene().StartsPending();
+    }
+    if (ref->created_) {
       continue;
     }
     ref->created_ = true;
@@ -118,10 +125,10 @@ void Lifecycle::DestroyOne(Component& component) {
   }
 }
 
-void Lifecycle::RunFrame(std::vector<Ref<Component>>& components) {
+void Lifecycle::RunFrame(std::vector<Ref<Component>>& components, bool startsPending) {
   // Components added during this frame wait for the next one.
   const size_t count = components.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; startsPending && i < count; ++i) {
     const Ref<Component> ref = components[i];
     if (!Live(ref) || !ref->created_ || ref->started_ || ref->destroying_) {
       continue;

@@ -48,7 +48,9 @@ class Lifecycle {
   // Start steps of the components that need them, then every per-frame step. `components`
   // is the scene's frame list, in creation order: it drops those destroyed, and those started
   // that turn out to have no per-frame step, so that they cost nothing in later frames.
-  static void RunFrame(std::vector<Ref<Component>>& components);
+  // Without `startsPending` (no component was created since the last frame) no start is
+  // looked for.
+  static void RunFrame(std::vector<Ref<Component>>& components, bool startsPending = true);
   static void RunFocus(const std::vector<Ref<Component>>& components, bool hasFocus);
 
   // The subtree's components in depth-first order.

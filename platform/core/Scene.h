@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -86,6 +87,12 @@ class Scene {
   // keep their result until it moves (see CachedLookup).
   [[nodiscard]] std::uint64_t structureVersion() const { return structureVersion_; }
   void StructureChanged() { ++structureVersion_; }
+
+  // A component that has not started was created or activated, so its start step waits for
+  // the next frame's walk; only then does the walk look for starts (in every other frame it
+  // runs the per-frame steps alone).
+  void StartsPending() { startsPending_ = true; }
+  [[nodiscard]] bool TakeStartsPending() { return std::exchange(startsPending_, false); }
 
   // How many components the per-frame walk visits: those still to start and those with a
   // per-frame step. The others cost nothing per frame.
@@ -178,6 +185,7 @@ class Scene {
   // Those of allComponents_ still to start or with a per-frame step: the per-frame walk.
   std::vector<Ref<Component>> frameComponents_;
   bool componentsDestroyed_ = false;
+  bool startsPending_ = false;
   std::uint64_t structureVersion_ = 0;  // since allComponents_ was last swept
   int batchDepth_ = 0;
 };
