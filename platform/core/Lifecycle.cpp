@@ -144,8 +144,10 @@ void Lifecycle::RunFrame(std::vector<Ref<Component>>& components, bool startsPen
       dropAny = true;
       continue;
     }
-    if (!component->gameObject().activeInHierarchy() || !component->started_ ||
-        component->destroying_) {
+    // Most of the walk waits to start on an inactive panel: asked first, that needs no look
+    // at the object.
+    if (!component->started_ || component->destroying_ ||
+        !component->gameObject().activeInHierarchy()) {
       continue;
     }
     Guard(ref, "per-frame step", [&] { ref->OnUpdate(); });
