@@ -58,9 +58,7 @@ void PopupUI::OffPopup(const std::any& /*data*/) {
 void PopupUI::OnHide() {
   openTween.Kill();
   EventDispatcher::PostEvent(EventID::BlockInput, false);
-  // When the game ends the home panel may go before the popup: there is no music to move then.
-  const UIController* ui = UIController::Instance();
-  if (ui != nullptr && ui->homePanel && !ui->homePanel->activeSelf()) {
+  if (UIController::InPlay()) {
     engine::Log::Info("turn on music from popup");
     EventDispatcher::PostEvent(EventID::OnChangeMusicVolumeInGame);
   }

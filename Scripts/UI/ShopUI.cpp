@@ -9,9 +9,7 @@ void ShopUI::OnShow() {
 }
 
 void ShopUI::OnHide() {
-  // When the game ends the home panel may go before the shop: there is no music to move then.
-  const UIController* ui = UIController::Instance();
-  if (ui != nullptr && ui->homePanel && !ui->homePanel->activeSelf()) {
+  if (UIController::InPlay()) {
     EventDispatcher::PostEvent(EventID::OnChangeMusicVolumeInGame);
   }
 }

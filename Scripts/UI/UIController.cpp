@@ -39,3 +39,8 @@ void UIController::ActiveHomePanel(bool isActive) {
 bool UIController::IsActiveHomePanel() const {
   return homePanel->activeSelf();
 }
+
+bool UIController::InPlay() {
+  const UIController* ui = Instance();
+  return ui != nullptr && ui->homePanel && !ui->IsActiveHomePanel();
+}

@@ -32,6 +32,9 @@ class UIController : public Tovrin::Singleton<UIController> {
   void ActiveHomePanel(bool isActive);
   // The home panel's own active flag, whatever its parents are.
   [[nodiscard]] bool IsActiveHomePanel() const;
+  // Whether a level is being played: the home panel is there and hidden. False while the
+  // game ends, when the home panel may be gone before those who ask.
+  [[nodiscard]] static bool InPlay();
 
  private:
   std::vector<engine::RoutineHandle> waitingShows;

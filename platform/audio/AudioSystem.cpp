@@ -109,7 +109,8 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path, Loadin
     Log::Error("Cannot load the sound clip '" + path + "': the audio device is closed");
     return nullptr;
   }
-  std::shared_ptr<AudioClip> clip = loading == Loading::Streamed ? OpenStream(path) : Decode(path);
+  std::shared_ptr<AudioClip> clip =
+      loading == Loading::Streamed ? OpenStream(path) : DecodeOnUse(path);
   if (!clip) {
     Log::Error("Cannot load the sound clip '" + path + "': " + Mix_GetError());
     return nullptr;
@@ -118,7 +119,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path, Loadin
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioSystem::Decode(const std::string& path) {
+std::shared_ptr<AudioClip> AudioSystem::DecodeOnUse(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     Mix_SetError("no such file");

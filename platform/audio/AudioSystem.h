@@ -71,7 +71,7 @@ class AudioSystem : public EngineSystem {
   bool TryOpen();
   // A clip of `path`, to be decoded whole on first use or opened as a stream; nullptr when
   // there is no such file or SDL_mixer cannot open the stream.
-  static std::shared_ptr<AudioClip> Decode(const std::string& path);
+  static std::shared_ptr<AudioClip> DecodeOnUse(const std::string& path);
   static std::shared_ptr<AudioClip> OpenStream(const std::string& path);
   // Silences every channel and the stream and frees every clip's samples.
   void HaltAndRelease();

@@ -50,7 +50,7 @@ class Lifecycle {
   // that turn out to have no per-frame step, so that they cost nothing in later frames.
   // Without `startsPending` (no component was created since the last frame) no start is
   // looked for.
-  static void RunFrame(std::vector<Ref<Component>>& components, bool startsPending = true);
+  static void RunFrame(std::vector<Ref<Component>>& components, bool startsPending);
   static void RunFocus(const std::vector<Ref<Component>>& components, bool hasFocus);
 
   // The subtree's components in depth-first order.

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "support/EventBusFixture.h"
+#include "support/GameSounds.h"
 
 using engine::AudioSource;
 using engine::Button;
@@ -27,7 +28,7 @@ using ::testing::ElementsAre;
 namespace {
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& file) {
-  return engine::AudioClip::Load(std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/" + file);
+  return engine::AudioClip::Load(GameSound(file));
 }
 
 // The sound controller with the click sound, and a "Play" button with a BaseButton whose

@@ -21,6 +21,7 @@
 #include "platform/core/Ref.h"
 #include "platform/audio/SoundManager.h"
 #include "support/EventBusFixture.h"
+#include "support/GameSounds.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -33,7 +34,7 @@ using ::testing::ElementsAreArray;
 namespace {
 
 std::shared_ptr<AudioClip> Clip(const std::string& file) {
-  return AudioClip::Load(std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/" + file);
+  return AudioClip::Load(GameSound(file));
 }
 
 std::vector<SoundElement> GameClips() {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/audio/SoundManager.h"
 #include "support/EngineFixture.h"
+#include "support/GameSounds.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -21,10 +22,6 @@ using engine::SoundManager;
 
 namespace {
 
-std::string Sound(const std::string& file) {
-  return std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/" + file;
-}
-
 struct ClipCase {
   std::string file;
   float seconds;
@@ -33,7 +30,7 @@ struct ClipCase {
 class GameClipTest : public EngineFixture, public ::testing::WithParamInterface<ClipCase> {};
 
 TEST_P(GameClipTest, LoadsAndPlaysForSomeFramesWithoutErrors) {
-  std::shared_ptr<AudioClip> clip = AudioClip::Load(Sound(GetParam().file));
+  std::shared_ptr<AudioClip> clip = AudioClip::Load(GameSound(GetParam().file));
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->length(), GetParam().seconds, 0.01f);
 
@@ -60,28 +57,28 @@ INSTANTIATE_TEST_SUITE_P(Assets, GameClipTest,
 class AudioClipTest : public EngineFixture {};
 
 TEST_F(AudioClipTest, APathIsLoadedOnceAndShared) {
-  std::shared_ptr<AudioClip> first = AudioClip::Load(Sound("ui_click.wav"));
-  std::shared_ptr<AudioClip> again = AudioClip::Load(Sound("ui_click.wav"));
+  std::shared_ptr<AudioClip> first = AudioClip::Load(GameSound("ui_click.wav"));
+  std::shared_ptr<AudioClip> again = AudioClip::Load(GameSound("ui_click.wav"));
 
   EXPECT_EQ(first, again);
 }
 
 TEST_F(AudioClipTest, StreamedMusicIsOpenedWithItsLengthAndEffectsAreDecoded) {
-  std::shared_ptr<AudioClip> music = AudioClip::LoadStreamed(Sound("background.ogg"));
-  std::shared_ptr<AudioClip> effect = AudioClip::Load(Sound("ui_click.wav"));
+  std::shared_ptr<AudioClip> music = AudioClip::LoadStreamed(GameSound("background.ogg"));
+  std::shared_ptr<AudioClip> effect = AudioClip::Load(GameSound("ui_click.wav"));
 
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->isStreamed());
   EXPECT_TRUE(music->isLoaded());
   EXPECT_NEAR(music->length(), 36.0f, 0.01f);
-  EXPECT_EQ(music->path(), Sound("background.ogg"));
+  EXPECT_EQ(music->path(), GameSound("background.ogg"));
   EXPECT_FALSE(effect->isStreamed());
-  EXPECT_EQ(AudioClip::LoadStreamed(Sound("background.ogg")), music);
+  EXPECT_EQ(AudioClip::LoadStreamed(GameSound("background.ogg")), music);
 }
 
 TEST_F(AudioClipTest, APathLoadedBothWaysGivesTwoClips) {
-  std::shared_ptr<AudioClip> decoded = AudioClip::Load(Sound("level_complete.wav"));
-  std::shared_ptr<AudioClip> streamed = AudioClip::LoadStreamed(Sound("level_complete.wav"));
+  std::shared_ptr<AudioClip> decoded = AudioClip::Load(GameSound("level_complete.wav"));
+  std::shared_ptr<AudioClip> streamed = AudioClip::LoadStreamed(GameSound("level_complete.wav"));
 
   EXPECT_NE(decoded, streamed);
   EXPECT_FALSE(decoded->isStreamed());
@@ -108,7 +105,7 @@ TEST_F(AudioClipTest, AnEffectThatCannotBeDecodedSaysSoWhenFirstPlayedAndPlaysNo
 }
 
 TEST_F(AudioClipTest, AnEffectIsMeasuredAndPlaysOnceDecoded) {
-  std::shared_ptr<AudioClip> clip = AudioClip::Load(Sound("level_complete.wav"));
+  std::shared_ptr<AudioClip> clip = AudioClip::Load(GameSound("level_complete.wav"));
   EXPECT_TRUE(clip->isLoaded());
   Ref<AudioSource> source = SoundManager::Instance().Play(clip, {});
   ASSERT_TRUE(source);
@@ -119,7 +116,7 @@ TEST_F(AudioClipTest, AnEffectIsMeasuredAndPlaysOnceDecoded) {
 class AudioClipLoaderTest : public EngineFixture, public ::testing::WithParamInterface<Loader> {};
 
 TEST_P(AudioClipLoaderTest, AMissingFileGivesNothingAndAnError) {
-  std::shared_ptr<AudioClip> clip = GetParam()(Sound("no_such_sound.wav"));
+  std::shared_ptr<AudioClip> clip = GetParam()(GameSound("no_such_sound.wav"));
 
   EXPECT_EQ(clip, nullptr);
   ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
@@ -130,7 +127,7 @@ TEST_P(AudioClipLoaderTest, AClipHeldPastTheEngineIsEmptiedNotLeaked) {
   std::shared_ptr<AudioClip> clip;
   {
     engine::Engine other;
-    clip = GetParam()(Sound("ui_click.wav"));
+    clip = GetParam()(GameSound("ui_click.wav"));
     ASSERT_TRUE(clip->isLoaded());
   }
 

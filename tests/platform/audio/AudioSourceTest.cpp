@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "support/EngineFixture.h"
+#include "support/GameSounds.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -23,13 +24,6 @@ using engine::SoundManager;
 
 namespace {
 
-// The mixer steps its volume in 128ths.
-constexpr float kVolumeStep = 1.0f / 128.0f;
-
-std::string Sound(const std::string& file) {
-  return std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/" + file;
-}
-
 // Sources of streamed clips, as the game plays its music: looping on the music track.
 class StreamedSourceTest : public EngineFixture {
  protected:
@@ -37,7 +31,7 @@ class StreamedSourceTest : public EngineFixture {
   Ref<AudioSource> PlayStreamed(const std::string& file, PlayOptions options = {}) {
     options.track = AudioTrack::Music;
     options.loop = true;
-    return Manager().Play(AudioClip::LoadStreamed(Sound(file)), options);
+    return Manager().Play(AudioClip::LoadStreamed(GameSound(file)), options);
   }
   Ref<AudioSource> PlayMusic(PlayOptions options = {}) {
     return PlayStreamed("background.ogg", options);
@@ -63,7 +57,7 @@ TEST_F(StreamedSourceTest, PlaysLoopingOnTheStreamAndHoldsNoChannel) {
 TEST_F(StreamedSourceTest, PlaysAlongsideEffectsOnChannels) {
   Ref<AudioSource> music = PlayMusic();
   Ref<AudioSource> effect =
-      Manager().Play(AudioClip::Load(Sound("level_complete.wav")), {.loop = true});
+      Manager().Play(AudioClip::Load(GameSound("level_complete.wav")), {.loop = true});
 
   EXPECT_TRUE(music->isPlaying());
   EXPECT_TRUE(effect->isPlaying());
@@ -109,20 +103,20 @@ TEST_F(StreamedSourceTest, DeactivatingTheSourcesObjectEndsTheStream) {
 
 TEST_F(StreamedSourceTest, FollowsItsVolumeAndItsTracksAndMutes) {
   Ref<AudioSource> music = PlayMusic({.volume = 0.5f});
-  EXPECT_NEAR(StreamVolume(), 0.5f, kVolumeStep);
+  EXPECT_NEAR(StreamVolume(), 0.5f, kMixerVolumeStep);
 
   Manager().SetTrackVolume(AudioTrack::Music, 0.0f);
   EXPECT_FLOAT_EQ(music->mixerVolume(), 0.0f);
   EXPECT_FLOAT_EQ(StreamVolume(), 0.0f);
 
   Manager().SetTrackVolume(AudioTrack::Music, 0.6f);
-  EXPECT_NEAR(music->mixerVolume(), 0.3f, kVolumeStep);
+  EXPECT_NEAR(music->mixerVolume(), 0.3f, kMixerVolumeStep);
 
   music->SetVolume(1.0f);
-  EXPECT_NEAR(StreamVolume(), 0.6f, kVolumeStep);
+  EXPECT_NEAR(StreamVolume(), 0.6f, kMixerVolumeStep);
 
   Manager().SetTrackVolume(AudioTrack::Effects, 0.0f);
-  EXPECT_NEAR(StreamVolume(), 0.6f, kVolumeStep);
+  EXPECT_NEAR(StreamVolume(), 0.6f, kMixerVolumeStep);
 }
 
 TEST_F(StreamedSourceTest, StartsAtItsVolumeOnATrackAlreadyTurnedDown) {
@@ -150,7 +144,7 @@ TEST_F(StreamedSourceTest, ASecondStreamedSourceTakesTheStreamOver) {
   first->Pause();
   first->Stop();
   EXPECT_TRUE(second->isPlaying());
-  EXPECT_NEAR(StreamVolume(), 1.0f, kVolumeStep);
+  EXPECT_NEAR(StreamVolume(), 1.0f, kMixerVolumeStep);
   // Having lost the stream, the first source is free for the next sound.
   EXPECT_EQ(PlayMusic(), first);
   EXPECT_FALSE(second->isPlaying());
@@ -167,7 +161,7 @@ TEST_F(StreamedSourceTest, EndsWithItsEngineAndTheNextEngineStreamsAgain) {
   std::shared_ptr<AudioClip> old;
   {
     engine::Engine first;
-    old = AudioClip::LoadStreamed(Sound("background.ogg"));
+    old = AudioClip::LoadStreamed(GameSound("background.ogg"));
     ASSERT_TRUE(SoundManager::Instance().Play(old, {.loop = true})->isPlaying());
   }
   EXPECT_FALSE(old->isLoaded());

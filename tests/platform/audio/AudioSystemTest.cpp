@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/audio/SoundManager.h"
 #include "support/EngineFixture.h"
+#include "support/GameSounds.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -67,8 +68,7 @@ TEST_F(AudioSystemTest, WithoutADeviceSoundGoesToTheDummyDriverAndStillPlays) {
   ScopedEnvironment noDevice("SDL_AUDIODRIVER", "no-such-audio-driver");
 
   Ref<AudioSource> source = SoundManager::Instance().Play(
-      AudioClip::Load(std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/level_complete.wav"),
-      {.loop = true});
+      AudioClip::Load(GameSound("level_complete.wav")), {.loop = true});
 
   AudioSystem& audio = engine().System<AudioSystem>();
   EXPECT_TRUE(audio.isOpen());
@@ -109,8 +109,8 @@ TEST_F(AudioSystemTest, LeavingTheDeviceForTheExitSilencesAndFreesEverythingAtOn
   std::shared_ptr<AudioClip> effect;
   {
     engine::Engine quitting;
-    music = AudioClip::LoadStreamed(std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/background.ogg");
-    effect = AudioClip::Load(std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/level_complete.wav");
+    music = AudioClip::LoadStreamed(GameSound("background.ogg"));
+    effect = AudioClip::Load(GameSound("level_complete.wav"));
     Ref<AudioSource> playingMusic =
         SoundManager::Instance().Play(music, {.track = AudioTrack::Music, .loop = true});
     Ref<AudioSource> playingEffect = SoundManager::Instance().Play(effect, {.loop = true});
@@ -135,8 +135,7 @@ TEST_F(AudioSystemTest, LeavingTheDeviceForTheExitSilencesAndFreesEverythingAtOn
   EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
   // A later engine of the process still plays.
   EXPECT_TRUE(SoundManager::Instance()
-                  .Play(AudioClip::LoadStreamed(std::string(WORDWHEEL_ASSETS_DIR) +
-                                                "/Sounds/background.ogg"))
+                  .Play(AudioClip::LoadStreamed(GameSound("background.ogg")))
                   ->isPlaying());
   EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
   EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());

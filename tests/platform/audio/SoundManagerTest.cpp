@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "support/EngineFixture.h"
+#include "support/GameSounds.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -22,13 +23,6 @@ using engine::Ref;
 using engine::SoundManager;
 
 namespace {
-
-// The mixer steps its volume in 128ths.
-constexpr float kVolumeStep = 1.0f / 128.0f;
-
-std::string Sound(const std::string& file) {
-  return std::string(WORDWHEEL_ASSETS_DIR) + "/Sounds/" + file;
-}
 
 // Counts the sound managers of the scene from its own creation step, which runs after those
 // of the components created before it.
@@ -46,7 +40,7 @@ class SoundManagerTest : public EngineFixture {
   // A long clip played in a loop, so that it is still sounding whenever a test looks.
   Ref<AudioSource> PlayLooping(PlayOptions options = {}) {
     options.loop = true;
-    return Manager().Play(AudioClip::Load(Sound("level_complete.wav")), options);
+    return Manager().Play(AudioClip::Load(GameSound("level_complete.wav")), options);
   }
 };
 
@@ -58,7 +52,7 @@ TEST_F(SoundManagerTest, PlayingWithoutAClipReturnsNothingAndPlaysNothing) {
 }
 
 TEST_F(SoundManagerTest, DefaultOptionsPlayOnceOnTheEffectsTrackAtFullVolume) {
-  Ref<AudioSource> source = Manager().Play(AudioClip::Load(Sound("level_complete.wav")));
+  Ref<AudioSource> source = Manager().Play(AudioClip::Load(GameSound("level_complete.wav")));
 
   ASSERT_TRUE(source);
   EXPECT_TRUE(source->isPlaying());
@@ -87,7 +81,7 @@ TEST_P(SoundManagerLoudnessTest, ASourceSoundsAtItsVolumeTimesItsTracks) {
   Ref<AudioSource> source = PlayLooping({.track = c.track, .volume = c.sourceVolume});
 
   EXPECT_FLOAT_EQ(source->effectiveVolume(), c.heard);
-  EXPECT_NEAR(source->mixerVolume(), c.heard, kVolumeStep);
+  EXPECT_NEAR(source->mixerVolume(), c.heard, kMixerVolumeStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,10 +103,10 @@ TEST_F(SoundManagerTest, ChangingATrackVolumeReachesOnlyTheSoundsOnThatTrack) {
   EXPECT_FLOAT_EQ(effect->mixerVolume(), 1.0f);
 
   Manager().SetTrackVolume(AudioTrack::Music, 0.6f);
-  EXPECT_NEAR(music->mixerVolume(), 0.3f, kVolumeStep);
+  EXPECT_NEAR(music->mixerVolume(), 0.3f, kMixerVolumeStep);
 
   music->SetVolume(1.0f);
-  EXPECT_NEAR(music->mixerVolume(), 0.6f, kVolumeStep);
+  EXPECT_NEAR(music->mixerVolume(), 0.6f, kMixerVolumeStep);
 }
 
 TEST_F(SoundManagerTest, PauseThenPlayContinuesTheSameSound) {
